@@ -61,17 +61,33 @@ office::SaveTarget descriptionTarget() {
 }
 
 // Every report rewrites the description template beside the program, so where
-// the program's words/ folder cannot be written, or a link stands in the
-// template's place, no report can be made: said before anything is built.
+// the program's words/ folder cannot be written, a link stands in the
+// template's place, or the folder keeps the template for another user, no
+// report can be made: said before anything is built.
 void checkWordsFolder() {
     const QString words = programPath("/words");
-    if (const int error = office::cannotCreateIn(words))
+    const QString description = desktop::quoted(programPath(descriptionTemplate));
+    int error;
+    try {
+        const office::SaveTarget target = descriptionTarget();
+        if (target.keptForAnotherUser())
+            throw word::Error(
+                QStringLiteral("Το πρότυπο της περιγραφής %1 ανήκει σε άλλον χρήστη, και ο φάκελος %2 του "
+                               "προγράμματος είναι κοινόχρηστος φάκελος που φυλάσσει τα αρχεία κάθε χρήστη "
+                               "(sticky): μόνο ο χρήστης αυτός μπορεί να αντικαταστήσει το πρότυπο, που "
+                               "ξαναγράφεται σε κάθε αναφορά, γι' αυτό δεν μπορεί να συντεθεί αναφορά. Ο "
+                               "διαχειριστής της εγκατάστασης μπορεί να δώσει τον φάκελο σε μια ομάδα "
+                               "χρηστών χωρίς αυτή την ιδιότητα.")
+                    .arg(description, desktop::quoted(words)));
+        error = target.cannotCreate();
+    } catch (const office::NotSaved& failure) {
+        error = failure.error;
+    }
+    if (error)
         throw word::Error(QStringLiteral("Ο φάκελος %1 του προγράμματος δεν δέχεται εγγραφή (%2). Σε αυτόν "
                                          "ξαναγράφεται σε κάθε αναφορά το πρότυπο της περιγραφής %3, γι' "
                                          "αυτό δεν μπορεί να συντεθεί αναφορά.")
-                              .arg(desktop::quoted(words), office::failureCause(error),
-                                   desktop::quoted(programPath(descriptionTemplate))));
-    descriptionTarget();
+                              .arg(desktop::quoted(words), office::failureCause(error), description));
 }
 
 // A folder of the report's own under the temporary folder, where it is built:
@@ -172,15 +188,16 @@ void appendDescription(word::Application& app, const QString& description, const
 }
 
 // The report's last save put it in place, but the disk did not confirm its
-// folder: the cause, an errno value.
+// folder: the cause, an errno value, and whether it replaced an earlier file.
 struct WrittenUnconfirmed {
     int error;
+    bool replaced;
 };
 
 // The report built as a draft and then written at the target checked before,
 // in one save that waits for the disk: until it, the path holds what it held.
 // The application that holds the report, open, is returned to be shown.
-std::unique_ptr<word::Application> assemble(const QString& draft, const office::SaveTarget& report,
+std::unique_ptr<word::Application> assemble(const QString& draft, office::SaveTarget& report,
                                             const QString& description) {
     auto first = std::make_unique<word::Application>();
     first->documents().add().saveAs(office::SaveTarget(draft), office::Durability::Unflushed);
@@ -199,10 +216,11 @@ std::unique_ptr<word::Application> assemble(const QString& draft, const office::
 
     word::Document& finished = first->documents().open(draft);
     pasteOverLastParagraph(finished);
+    const bool replaced = report.existing().has_value();
     try {
         finished.saveAs(report, office::Durability::Flushed);
     } catch (const office::Unconfirmed& failure) {
-        throw WrittenUnconfirmed{failure.error};
+        throw WrittenUnconfirmed{failure.error, replaced};
     }
     return first;
 }
@@ -218,7 +236,7 @@ bool createReport(const QString& folder, const QString& name) {
     std::unique_ptr<word::Application> word;
     try {
         checkFileName(name);
-        const office::SaveTarget target = office::checkSave(report, programFiles());
+        office::SaveTarget target = office::checkSave(report, programFiles());
         checkWordsFolder();
         const QString description = forms::textOf(forms::requiredControl<QWidget>(
             QStringLiteral("eisagwgh_meleths"), QStringLiteral("eisagwgh_txt")));
@@ -229,11 +247,14 @@ bool createReport(const QString& folder, const QString& name) {
             throw workshop.said(failure);
         }
     } catch (const WrittenUnconfirmed& failure) {
-        messages::critical(QStringLiteral("Η αναφορά %1 γράφτηκε, αλλά ο δίσκος δεν επιβεβαίωσε ότι θα "
-                                          "μείνει στη θέση της: %2. Μετά από διακοπή ρεύματος μπορεί να "
-                                          "βρείτε εκεί το προηγούμενο αρχείο· δημιουργήστε την ξανά όταν ο "
-                                          "δίσκος λειτουργεί κανονικά.")
-                               .arg(desktop::quoted(report), office::failureCause(failure.error)));
+        const QString afterPowerCut = failure.replaced
+                                          ? QStringLiteral("μπορεί να βρείτε εκεί το προηγούμενο αρχείο")
+                                          : QStringLiteral("μπορεί να μη βρείτε εκεί την αναφορά");
+        messages::critical(
+            QStringLiteral("Η αναφορά %1 γράφτηκε, αλλά ο δίσκος δεν επιβεβαίωσε ότι θα "
+                           "μείνει στη θέση της: %2. Μετά από διακοπή ρεύματος %3· "
+                           "δημιουργήστε την ξανά όταν ο δίσκος λειτουργεί κανονικά.")
+                .arg(desktop::quoted(report), office::failureCause(failure.error), afterPowerCut));
         return false;
     } catch (const std::exception& e) {
         messages::critical(QStringLiteral("Η αναφορά %1 δεν δημιουργήθηκε.\n%2")

@@ -425,6 +425,32 @@ private slots:
             writtenSheet(opened.opened.front(), QStringLiteral("xl/sheets/worksheet1.xml")).contains("kept"));
     }
 
+    // The filled copy is only shown, never kept: it is handed to the desktop
+    // without a wait for the disk, so a temporary folder whose disk does not
+    // confirm what it holds still shows it, and nothing is said.
+    void aCopyToBeShownWaitsForNoDisk() {
+        testsupport::TemporaryFolder temporary;
+        desktop::Recorder opened;
+        const QString path = writeWorkbook(dir.filePath(QStringLiteral("Radiation_report.XLS")),
+                                           {{"worksheet", worksheet("A1", "")}});
+        excel::Application excel;
+        excel.workbooks().open(path);
+        excel.cells(1, 1).setValue(QStringLiteral("shown"));
+        int waits = 0;
+        {
+            testsupport::DiskFault disk([&](office::DiskStep step, const QString&) {
+                waits += step == office::DiskStep::Flush;
+                return step == office::DiskStep::Flush ? EIO : 0;
+            });
+            excel.setVisible(true);
+        }
+        QCOMPARE(waits, 0);
+        QCOMPARE(opened.opened.size(), 1);
+        QCOMPARE(temporary.files(), QStringList{QFileInfo(opened.opened.front()).fileName()});
+        QVERIFY(writtenSheet(opened.opened.front(), QStringLiteral("xl/sheets/worksheet1.xml"))
+                    .contains("shown"));
+    }
+
     void cellsOutsideTheSheet_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");

@@ -92,6 +92,10 @@ private slots:
         QTest::newRow("three parts of 90 MB")
             << "large together"
             << "eisagwgh.doc" << QStringLiteral("τα τμήματά του είναι μαζί μεγαλύτερα από 256 MB");
+        QTest::newRow("a template the user may not read")
+            << "unreadable"
+            << "oria_asfalous_ek8eshs.doc"
+            << QStringLiteral("δεν διαβάζεται (δεν επιτρέπεται η ανάγνωσή του).");
     }
     void damagedTemplate() {
         QFETCH(QString, damage);
@@ -116,14 +120,22 @@ private slots:
             writeFile(damaged, nestedTemplate(damaged, 200000));
         else if (damage == "large together")
             writeFile(damaged, largeTogether());
-        QVERIFY(QFileInfo(damaged).size() < 300 || damage == "deep" || damage == "large together");
+        else if (damage == "unreadable")
+            QCOMPARE(::chmod(QFile::encodeName(damaged).constData(), 0), 0);
+        QVERIFY(QFileInfo(damaged).size() < 300 || damage == "deep" || damage == "large together" ||
+                damage == "unreadable");
         QElapsedTimer pressed;
         pressed.start();
         browse* window = saveAsWindow(program.reports);
         auto templatesBefore = program.templateBytes();
 
-        window->create_report->click();
-        session.settle();
+        {
+            std::optional<testsupport::PermissionsHeld> held;
+            if (damage == "unreadable")
+                held.emplace();
+            window->create_report->click();
+            session.settle();
+        }
 
         // Refused, not inflated: a damaged template keeps no one waiting.
         QVERIFY2(pressed.elapsed() < 5000, qPrintable(QString::number(pressed.elapsed())));
@@ -303,15 +315,14 @@ private slots:
         }
         qInfo("refused in %lld ms", pressed.elapsed());
 
-        QCOMPARE(session.messages.shown.size(), 1);
-        const messages::Shown shown = session.messages.shown.front();
-        QCOMPARE(shown.icon, messages::Icon::Critical);
-        QCOMPARE(shown.text,
-                 QStringLiteral("Η αναφορά «%1» δεν δημιουργήθηκε.\nΗ περιγραφή της εγκατάστασης είναι "
-                                "πολύ μεγάλη: με αυτήν το πρότυπο της περιγραφής θα ξεπερνούσε το "
-                                "μεγαλύτερο έγγραφο που ανοίγει το πρόγραμμα. Συντομεύστε την "
-                                "περιγραφή.")
-                     .arg(report));
+        QCOMPARE(session.messages.shown,
+                 testsupport::onlyMessage(
+                     messages::Icon::Critical,
+                     QStringLiteral("Η αναφορά «%1» δεν δημιουργήθηκε.\nΗ περιγραφή της εγκατάστασης είναι "
+                                    "πολύ μεγάλη: με αυτήν το πρότυπο της περιγραφής θα ξεπερνούσε το "
+                                    "μεγαλύτερο έγγραφο που ανοίγει το πρόγραμμα. Συντομεύστε την "
+                                    "περιγραφή.")
+                         .arg(report)));
         QVERIFY(!written.contains(descriptionTemplate));
         QCOMPARE(program.templateBytes(), templatesBefore);
         QCOMPARE(filesIn(program.words), testsupport::reportTemplates);
@@ -340,18 +351,21 @@ private slots:
     // once and is never the user's document. Nothing else is left behind.
     void aFolderNotOnTheDisk_data() {
         QTest::addColumn<QString>("folder"); // "words" or "reports": whose wait for the disk fails
-        QTest::newRow("the program's words/ folder") << "words";
-        QTest::newRow("the report's folder") << "reports";
+        QTest::addColumn<bool>("earlier");   // an earlier report stood at the report's path
+        QTest::newRow("the program's words/ folder") << "words" << true;
+        QTest::newRow("the report's folder, over an earlier report") << "reports" << true;
+        QTest::newRow("the report's folder, a new report") << "reports" << false;
     }
     void aFolderNotOnTheDisk() {
         QFETCH(QString, folder);
+        QFETCH(bool, earlier);
         testsupport::Session session;
         testsupport::ReportProgram program;
         testsupport::TemporaryFolder temporary;
         testsupport::typeStudy();
         const QString report = program.reports + u'/' + reportName + ".doc";
-        const QByteArray earlier = "η αναφορά της περασμένης εβδομάδας";
-        writeFile(report, earlier);
+        if (earlier)
+            writeFile(report, "η αναφορά της περασμένης εβδομάδας");
         browse* window = saveAsWindow(program.reports);
         const QString failing = folder == "words" ? program.words : program.reports;
         int failed = 0;
@@ -381,16 +395,15 @@ private slots:
             QVERIFY(!forms::isLoaded(QStringLiteral("browse")));
             return;
         }
-        QCOMPARE(session.messages.shown.size(), 1);
-        const messages::Shown shown = session.messages.shown.front();
-        QCOMPARE(shown.icon, messages::Icon::Critical);
-        QCOMPARE(shown.text,
-                 QStringLiteral("Η αναφορά «%1» γράφτηκε, αλλά ο δίσκος δεν επιβεβαίωσε ότι θα μείνει "
-                                "στη θέση της: ο δίσκος δεν ολοκλήρωσε την εγγραφή (σφάλμα "
-                                "εισόδου/εξόδου). Μετά από διακοπή ρεύματος μπορεί να βρείτε εκεί το "
-                                "προηγούμενο αρχείο· δημιουργήστε την ξανά όταν ο δίσκος λειτουργεί "
-                                "κανονικά.")
-                     .arg(report));
+        QCOMPARE(session.messages.shown,
+                 testsupport::onlyMessage(
+                     messages::Icon::Critical,
+                     QStringLiteral("Η αναφορά «%1» γράφτηκε, αλλά ο δίσκος δεν επιβεβαίωσε ότι θα μείνει "
+                                    "στη θέση της: ο δίσκος δεν ολοκλήρωσε την εγγραφή (σφάλμα "
+                                    "εισόδου/εξόδου). Μετά από διακοπή ρεύματος %2· δημιουργήστε την ξανά "
+                                    "όταν ο δίσκος λειτουργεί κανονικά.")
+                         .arg(report, earlier ? QStringLiteral("μπορεί να βρείτε εκεί το προηγούμενο αρχείο")
+                                              : QStringLiteral("μπορεί να μη βρείτε εκεί την αναφορά"))));
         QVERIFY(session.desktop.opened.isEmpty());
         QVERIFY(forms::isVisible(QStringLiteral("browse")));
     }
@@ -570,12 +583,12 @@ private slots:
 
         const QString report = program.reports + u'/' + reportName + ".doc";
         QCOMPARE(session.desktop.opened, QStringList{report});
-        QCOMPARE(session.messages.shown.size(), 1);
-        const messages::Shown shown = session.messages.shown.front();
-        QCOMPARE(shown.icon, messages::Icon::Information);
-        QCOMPARE(shown.text, QStringLiteral("Η αναφορά γράφτηκε στο «%1», αλλά δεν άνοιξε.\n"
-                                            "Δεν βρέθηκε εφαρμογή για το άνοιγμα του αρχείου «%1».")
-                                 .arg(report));
+        QCOMPARE(
+            session.messages.shown,
+            testsupport::onlyMessage(messages::Icon::Information,
+                                     QStringLiteral("Η αναφορά γράφτηκε στο «%1», αλλά δεν άνοιξε.\n"
+                                                    "Δεν βρέθηκε εφαρμογή για το άνοιγμα του αρχείου «%1».")
+                                         .arg(report)));
         QCOMPARE(filesIn(program.reports), QStringList{reportName + ".doc"});
         QVERIFY(testsupport::DocxReader(report).body().contains(testsupport::studyDescription));
         QVERIFY(!forms::isLoaded(QStringLiteral("browse")));

@@ -408,6 +408,54 @@ private slots:
         QVERIFY(forms::isVisible(QStringLiteral("browse")));
         QCOMPARE(testsupport::studyChanged(), QString());
     }
+
+    // While the description template is written, another program moves the
+    // program's words/ folder away and puts a new folder in its place: the
+    // template is not written where the path no longer leads, the report is
+    // refused with one message, and nothing of it is written.
+    void theWordsFolderSwappedWhileTheTemplateIsWritten() {
+        testsupport::Session session;
+        testsupport::ReportProgram program;
+        const QTemporaryDir aside; // where the other program moves words/
+        testsupport::typeStudy();
+        const QString moved = aside.filePath(QStringLiteral("words"));
+        const QString description = program.templatePath(QStringLiteral("perigrafh.doc"));
+        const auto templatesBefore = program.templateBytes();
+        browse* window = testsupport::saveAsWindow(program.reports);
+
+        int writes = 0;
+        bool swapped = false;
+        {
+            testsupport::DiskFault disk([&](office::DiskStep step, const QString& path) {
+                if (step != office::DiskStep::Write)
+                    return 0;
+                ++writes;
+                if (path == description && QFile::rename(program.words, moved))
+                    swapped = QDir().mkdir(program.words);
+                return 0;
+            });
+            window->create_report->click();
+            session.settle();
+        }
+
+        QVERIFY(swapped);
+        const QString report = program.reports + u'/' + testsupport::reportName + ".doc";
+        QCOMPARE(session.messages.shown,
+                 testsupport::onlyMessage(
+                     messages::Icon::Critical,
+                     QStringLiteral("Η αναφορά «%1» δεν δημιουργήθηκε.\nΟ φάκελος «%2» μετακινήθηκε ή "
+                                    "αντικαταστάθηκε, ή η διαδρομή «%3» οδηγεί πια αλλού, όσο γραφόταν το "
+                                    "έγγραφο, από άλλο πρόγραμμα ή άλλον χρήστη: το έγγραφο δεν γράφτηκε και "
+                                    "δεν άλλαξε τίποτα. Ελέγξτε τον φάκελο και δοκιμάστε ξανά.")
+                         .arg(report, program.words, description)));
+        QCOMPARE(filesIn(program.reports), QStringList());
+        QCOMPARE(filesIn(program.words), QStringList());
+        QCOMPARE(filesIn(moved), testsupport::reportTemplates);
+        QCOMPARE(readFile(moved + QStringLiteral("/perigrafh.doc")), templatesBefore.value("perigrafh.doc"));
+        QVERIFY(session.desktop.opened.isEmpty());
+        QVERIFY(forms::isVisible(QStringLiteral("browse")));
+        QCOMPARE(testsupport::studyChanged(), QString());
+    }
 };
 
 QTEST_MAIN(ReportLinksTest)

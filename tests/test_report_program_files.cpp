@@ -226,14 +226,14 @@ private slots:
                            inItsFolder ? QFileInfo(path).absolutePath() : QString());
     }
 
-    // A new name in one of the program's data folders: were the report written
-    // there, it would be taken for a file of the program from then on, and the
-    // next report of that name refused.
+    // A new name in one of the program's data folders, or in a folder inside
+    // one: were the report written there, it would be taken for a file of the
+    // program from then on, and the next report of that name refused.
     void noReportJoinsTheProgramsFiles_data() {
         QTest::addColumn<QString>("dataFolder");
         QTest::addColumn<QString>("route");
         for (const QString& data : testsupport::programDataFolders)
-            for (const char* route : {"its own path", "bind mount"})
+            for (const char* route : {"its own path", "bind mount", "a folder inside it"})
                 QTest::addRow("%s, %s", qPrintable(data), route) << data << QString::fromLatin1(route);
     }
     void noReportJoinsTheProgramsFiles() {
@@ -250,6 +250,9 @@ private slots:
             mount.emplace(data, folder);
             if (!mount->refusal.isEmpty())
                 QSKIP(qPrintable(mount->refusal));
+        } else if (route == "a folder inside it") {
+            folder = data + QStringLiteral("/παλιές μελέτες");
+            QVERIFY(QDir().mkdir(folder));
         }
         const QStringList before = filesIn(data);
         refusedThenWritten(program, session, folder, QStringLiteral("νέα μελέτη"),
@@ -310,8 +313,15 @@ private slots:
 
     // A share is mounted inside files/, and mounted again in the user's folder:
     // a report named like one of the share's files reaches, by that second
-    // route, a file of the program's on a device of its own, and is refused.
+    // route, a file of the program's on a device of its own, and is refused;
+    // so is a report under a new name, which would join the program's files.
+    void aShareMountedInsideADataFolderAndWhereTheUserSaves_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the name of one of the share's files") << "πρακτικά";
+        QTest::newRow("a new name") << "νέα μελέτη";
+    }
     void aShareMountedInsideADataFolderAndWhereTheUserSaves() {
+        QFETCH(QString, name);
         testsupport::Session session;
         testsupport::ReportProgram program;
         testsupport::typeStudy();
@@ -327,16 +337,24 @@ private slots:
         if (!mountedAgain.refusal.isEmpty())
             QSKIP(qPrintable(mountedAgain.refusal));
 
-        browse* window = testsupport::saveAsWindow(again, QStringLiteral("πρακτικά"));
+        browse* window = testsupport::saveAsWindow(again, name);
         window->create_report->click();
         session.settle();
 
-        QCOMPARE(session.messages.shown.size(), 1);
-        QCOMPARE(session.messages.shown.front().text,
-                 QStringLiteral("Η αναφορά «%1/πρακτικά.doc» δεν δημιουργήθηκε.\nΤο αρχείο «%2» είναι αρχείο "
-                                "του προγράμματος και δεν αντικαθίσταται. Δώστε άλλο όνομα ή επιλέξτε άλλο "
-                                "φάκελο.")
-                     .arg(again, minutes));
+        const QString refusal =
+            name == "πρακτικά"
+                ? QStringLiteral("Το αρχείο «%1» είναι αρχείο του προγράμματος και δεν αντικαθίσταται. Δώστε "
+                                 "άλλο όνομα ή επιλέξτε άλλο φάκελο.")
+                      .arg(minutes)
+                : QStringLiteral(
+                      "Ο φάκελος «%1» είναι φάκελος του προγράμματος και δεν αποθηκεύεται σε αυτόν "
+                      "κανένα έγγραφο. Επιλέξτε άλλο φάκελο.")
+                      .arg(share);
+        QCOMPARE(
+            session.messages.shown,
+            testsupport::onlyMessage(
+                messages::Icon::Critical,
+                QStringLiteral("Η αναφορά «%1/%2.doc» δεν δημιουργήθηκε.\n%3").arg(again, name, refusal)));
         QCOMPARE(readFile(minutes), minutesBytes);
         QCOMPARE(filesIn(share), QStringList{QStringLiteral("πρακτικά.doc")});
         QVERIFY(session.desktop.opened.isEmpty());

@@ -13,9 +13,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "acl.h"
 #include "failure_of.h"
 #include "file_contents.h"
 #include "file_faults.h"
+#include "other_user.h"
 #include "platform/office/disk_fault.h"
 #include "platform/office/office_error.h"
 #include "platform/office/save_rules.h"
@@ -24,6 +26,8 @@
 using office::DiskStep;
 using office::Durability;
 using office::SaveTarget;
+using testsupport::Acl;
+using testsupport::AclEntry;
 using testsupport::DiskFault;
 using testsupport::failureOf;
 using testsupport::filesIn;
@@ -62,6 +66,14 @@ QByteArray bytesAt(const QByteArray& path) {
     ::close(fd);
     return bytes;
 }
+
+// Users of one machine, as a team shares it: the one who saves, two
+// colleagues, the team they are in, and a group the saver is not in.
+const testsupport::User saver{60001, 60001, {60100}};
+constexpr uid_t colleague = 60002;
+constexpr uid_t otherColleague = 60003;
+constexpr gid_t team = 60100;
+constexpr gid_t strangers = 60200;
 
 mode_t modeOf(const QString& path) {
     struct stat file;
@@ -110,6 +122,11 @@ private slots:
             "άλλο όνομα.");
         QTest::newRow("a name the disk's driver refuses (EINVAL)") << "EINVAL at the rename" << refusedName;
         QTest::newRow("a name a FUSE driver refuses (ENOENT)") << "ENOENT at the rename" << refusedName;
+        QTest::newRow("a name a FUSE FAT driver refuses (EPERM)") << "EPERM at the rename" << refusedName;
+        // There a rename is refused for the file's owner's sake.
+        QTest::newRow("a rename refused in a folder that keeps each user's files (EPERM)")
+            << "EPERM at the rename, sticky"
+            << "δεν επιτρέπεται η εγγραφή στον φάκελο.";
     }
     void failedSaveLeavesFolderAsItWas() {
         QFETCH(QString, failure);
@@ -135,7 +152,11 @@ private slots:
             limit = std::make_unique<testsupport::FileSizeLimit>(16);
         } else {
             const DiskStep failing = failure == "refused write" ? DiskStep::Write : DiskStep::Rename;
-            const int error = failure.startsWith("ENOENT") ? ENOENT : EINVAL;
+            const int error = failure.startsWith("ENOENT")  ? ENOENT
+                              : failure.startsWith("EPERM") ? EPERM
+                                                            : EINVAL;
+            if (failure.endsWith("sticky"))
+                QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
             disk = std::make_unique<DiskFault>(
                 [=](DiskStep step, const QString&) { return step == failing ? error : 0; });
         }
@@ -202,7 +223,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("report.doc"));
         writeFile(path, earlierBytes);
-        const SaveTarget target(path);
+        SaveTarget target(path);
         {
             DiskFault disk([&](DiskStep at, const QString&) -> int {
                 if (at == step)
@@ -244,11 +265,11 @@ private slots:
         QCOMPARE(readFile(path), newBytes);
     }
 
-    // A file of the user's own that is replaced keeps its mode; a new file, or
-    // one of another user's, gets the usual one (0666 less the umask), so no
-    // other user's choice makes the user's document writable by everybody.
-    // Where the file system keeps no modes (it refuses to set one), the save
-    // goes on, and the file has the mode it was made with.
+    // A file that is replaced keeps its mode, but one of another user's is not
+    // left writable by everybody once the save makes it the user's; a new file
+    // gets the usual one (0666 less the umask). Where the file system keeps no
+    // modes (it refuses to set one), the save goes on, and the file has the
+    // mode it was made with.
     void theModeOfTheWrittenFile_data() {
         QTest::addColumn<int>("before");   // the mode of the file at the name; 0: none there
         QTest::addColumn<bool>("others");  // that file is another user's
@@ -257,9 +278,9 @@ private slots:
         QTest::newRow("a new file") << 0 << false << 0 << 0644;
         QTest::newRow("the user's own file, kept private") << 0600 << false << 0 << 0600;
         QTest::newRow("the user's own file, shared with the group") << 0664 << false << 0 << 0664;
-        QTest::newRow("another user's file, writable by everybody") << 0666 << true << 0 << 0644;
+        QTest::newRow("another user's file, writable by everybody") << 0666 << true << 0 << 0664;
         QTest::newRow("a disk that keeps no modes (ENOSYS)") << 0664 << false << ENOSYS << 0600;
-        QTest::newRow("a disk that keeps no modes (EPERM)") << 0 << false << EPERM << 0600;
+        QTest::newRow("a disk that keeps no modes (EPERM)") << 0640 << false << EPERM << 0600;
     }
     void theModeOfTheWrittenFile() {
         QFETCH(int, before);
@@ -290,7 +311,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("report.doc"));
         const QByteArray theirs = "ένα έγγραφο άλλου χρήστη";
-        const SaveTarget target(path);
+        SaveTarget target(path);
         QString said;
         {
             DiskFault disk([&](DiskStep step, const QString&) {
@@ -547,6 +568,420 @@ private slots:
         QCOMPARE(filesIn(dir.path()), before);
         if (socket >= 0)
             ::close(socket);
+    }
+
+    // A replaced file keeps what its owners gave it, whoever saves it and
+    // under whatever umask: its permission bits (never set-id or sticky bits,
+    // and not writable by everybody once the save makes it the saver's), its
+    // group where the saver may give it, and its ACL, named entries and mask
+    // as they were.
+    void aReplacedFileKeepsWhatItsOwnersGaveIt_data() {
+        QTest::addColumn<uint>("owner");     // the replaced file's owner
+        QTest::addColumn<uint>("group");     // and group
+        QTest::addColumn<int>("mode");       // and mode
+        QTest::addColumn<bool>("sharedAcl"); // and an ACL that gives one colleague what the group has
+        QTest::addColumn<int>("umask");      // the saver's
+        QTest::addColumn<uint>("newGroup");  // the written file's group
+        QTest::addColumn<int>("newMode");    // and mode
+        QTest::newRow("a shared installation's template, saved under umask 077")
+            << uint(colleague) << uint(team) << 0664 << false << 077 << uint(team) << 0664;
+        QTest::newRow("a group folder's report, saved by a colleague")
+            << uint(colleague) << uint(team) << 0664 << false << 022 << uint(team) << 0664;
+        QTest::newRow("the saver's own file of the team")
+            << uint(saver.id) << uint(team) << 0640 << false << 022 << uint(team) << 0640;
+        QTest::newRow("the saver's own file, shared with one colleague by an ACL")
+            << uint(saver.id) << uint(saver.group) << 0660 << true << 022 << uint(saver.group) << 0660;
+        QTest::newRow("a group the saver is not in")
+            << uint(saver.id) << uint(strangers) << 0640 << false << 022 << uint(saver.group) << 0640;
+        QTest::newRow("another user's file, writable by everybody")
+            << uint(colleague) << uint(team) << 0666 << false << 022 << uint(team) << 0664;
+        QTest::newRow("set-user-id, set-group-id and sticky bits")
+            << uint(saver.id) << uint(saver.group) << 07755 << false << 022 << uint(saver.group) << 0755;
+    }
+    void aReplacedFileKeepsWhatItsOwnersGaveIt() {
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(int, mode);
+        QFETCH(bool, sharedAcl);
+        QFETCH(int, umask);
+        QFETCH(uint, newGroup);
+        QFETCH(int, newMode);
+        if (const QString why = testsupport::noOtherUsers(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QTemporaryDir dir;
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        const QString path = dir.filePath(QStringLiteral("report.doc"));
+        writeFile(path, earlierBytes);
+        const QByteArray file = QFile::encodeName(path);
+        QCOMPARE(::chown(file.constData(), owner, group), 0);
+        QCOMPARE(::chmod(file.constData(), mode), 0);
+        const Acl shared{{AclEntry::Owner, 6},
+                         {AclEntry::User, 6, otherColleague},
+                         {AclEntry::OwningGroup, 0},
+                         {AclEntry::Mask, 6},
+                         {AclEntry::Others, 0}};
+        if (sharedAcl && !testsupport::setAcl(path, shared))
+            QSKIP("this file system keeps no ACLs");
+
+        testsupport::User user = saver;
+        user.umask = mode_t(umask);
+        const QString said =
+            testsupport::asUser(user, [&] { return failureOf([&] { SaveTarget(path).write(newBytes); }); });
+
+        QCOMPARE(said, QString());
+        QCOMPARE(readFile(path), newBytes);
+        struct stat written;
+        QCOMPARE(::stat(file.constData(), &written), 0);
+        QCOMPARE(uint(written.st_uid), uint(saver.id));
+        QCOMPARE(uint(written.st_gid), newGroup);
+        QCOMPARE(int(written.st_mode & 07777), newMode);
+        QCOMPARE(testsupport::aclOf(path), sharedAcl ? shared : Acl());
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("report.doc")});
+    }
+
+    // A new file is made as every program makes one: the umask, or the
+    // folder's default ACL, decides, exactly as for the file the system makes
+    // there for the same user.
+    void aNewFileIsMadeAsEveryProgramMakesOne_data() {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<bool>("defaultAcl"); // the folder gives a colleague more than the group
+        QTest::newRow("umask 077") << 077 << false;
+        QTest::newRow("umask 022") << 022 << false;
+        QTest::newRow("umask 002") << 002 << false;
+        QTest::newRow("a folder with a default ACL") << 022 << true;
+    }
+    void aNewFileIsMadeAsEveryProgramMakesOne() {
+        QFETCH(int, umask);
+        QFETCH(bool, defaultAcl);
+        if (const QString why = testsupport::noOtherUsers(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QTemporaryDir dir;
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        const Acl defaults{{AclEntry::Owner, 7},
+                           {AclEntry::User, 7, otherColleague},
+                           {AclEntry::OwningGroup, 5},
+                           {AclEntry::Mask, 7},
+                           {AclEntry::Others, 0}};
+        if (defaultAcl && !testsupport::setAcl(dir.path(), defaults, true))
+            QSKIP("this file system keeps no ACLs");
+        const QString saved = dir.filePath(QStringLiteral("report.doc"));
+        const QString made = dir.filePath(QStringLiteral("made by the system.doc"));
+
+        testsupport::User user = saver;
+        user.umask = mode_t(umask);
+        const QString said = testsupport::asUser(user, [&] {
+            const int fd = ::open(QFile::encodeName(made).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            if (fd < 0)
+                return QStringLiteral("[the system made no file]");
+            ::close(fd);
+            return failureOf([&] { SaveTarget(saved).write(newBytes); });
+        });
+
+        QCOMPARE(said, QString());
+        QCOMPARE(readFile(saved), newBytes);
+        QCOMPARE(modeOf(saved), modeOf(made));
+        QCOMPARE(testsupport::aclOf(saved), testsupport::aclOf(made));
+        QCOMPARE(testsupport::aclOf(saved).isEmpty(), !defaultAcl);
+    }
+
+    // A target that has written its file knows it stands there: writing it
+    // again replaces that file, and blames nobody for it.
+    void aTargetWrittenTwice_data() {
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("over an earlier file") << true;
+        QTest::newRow("under a new name") << false;
+    }
+    void aTargetWrittenTwice() {
+        QFETCH(bool, existed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.doc"));
+        if (existed)
+            writeFile(path, earlierBytes);
+        SaveTarget target(path);
+        QCOMPARE(failureOf([&] { target.write("το πρώτο"); }), QString());
+        QCOMPARE(failureOf([&] { target.write(newBytes); }), QString());
+        QCOMPARE(readFile(path), newBytes);
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("report.doc")});
+    }
+
+    // Other programs take every name the save tries for its temporary file:
+    // the save gives up, and removes none of their files.
+    void everyTemporaryNameTakenByAnotherProgram() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.doc"));
+        writeFile(path, earlierBytes);
+        QStringList taken;
+        QString said;
+        {
+            DiskFault disk([&](DiskStep step, const QString& at) {
+                if (step == DiskStep::Create) {
+                    writeFile(at, "ένα αρχείο άλλου προγράμματος");
+                    taken << QFileInfo(at).fileName();
+                }
+                return 0;
+            });
+            said = failureOf([&] { SaveTarget(path).write(newBytes); });
+        }
+        QCOMPARE(said, QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε: κάθε όνομα που δοκιμάστηκε για το "
+                                      "προσωρινό αρχείο της αποθήκευσης στον φάκελο ήταν πιασμένο από άλλο "
+                                      "αρχείο.")
+                           .arg(path));
+        QVERIFY(!taken.isEmpty());
+        QStringList left = filesIn(dir.path());
+        QStringList expected = taken << QStringLiteral("report.doc");
+        std::sort(left.begin(), left.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(left, expected);
+        QCOMPARE(readFile(path), earlierBytes);
+    }
+
+    // The folder opened at once, where no link stands on the way to it, and
+    // the way taken step by step, where the system refuses that call, lead to
+    // the one file the system's own open() makes for the path, or fail where
+    // it fails.
+    void everyWayToTheFolderLeadsWhereTheSystemLeads_data() {
+        QTest::addColumn<QString>("path"); // under the test's folder, whose links are set up below
+        QTest::addColumn<bool>("atOnce");  // the folder may be opened at once
+        const QStringList paths = {"a.doc",
+                                   "real/../a.doc",
+                                   "toSub/../a.doc",
+                                   "absoluteToSub/../a.doc",
+                                   "dot/dot/real/a.doc",
+                                   "chain/a.doc",
+                                   "dangling.doc",
+                                   "danglingFolder.doc",
+                                   "real/",
+                                   "a.doc/",
+                                   "toReal",
+                                   "toRealWithSlash/a.doc",
+                                   "real/sub/../../real/./a.doc"};
+        for (const QString& path : paths) {
+            QTest::newRow(qPrintable(path + QStringLiteral(", at once"))) << path << true;
+            QTest::newRow(qPrintable(path + QStringLiteral(", step by step"))) << path << false;
+        }
+    }
+    void everyWayToTheFolderLeadsWhereTheSystemLeads() {
+        QFETCH(QString, path);
+        QFETCH(bool, atOnce);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("real/sub"))));
+        makeLink(QStringLiteral("real/sub"), dir.filePath(QStringLiteral("toSub")));
+        makeLink(dir.filePath(QStringLiteral("real/sub")), dir.filePath(QStringLiteral("absoluteToSub")));
+        makeLink(QStringLiteral("."), dir.filePath(QStringLiteral("dot")));
+        makeLink(QStringLiteral("chain2"), dir.filePath(QStringLiteral("chain")));
+        makeLink(QStringLiteral("real"), dir.filePath(QStringLiteral("chain2")));
+        makeLink(QStringLiteral("real/new.doc"), dir.filePath(QStringLiteral("dangling.doc")));
+        makeLink(QStringLiteral("missing/new.doc"), dir.filePath(QStringLiteral("danglingFolder.doc")));
+        makeLink(QStringLiteral("real"), dir.filePath(QStringLiteral("toReal")));
+        makeLink(dir.filePath(QStringLiteral("real")) + u'/',
+                 dir.filePath(QStringLiteral("toRealWithSlash")));
+        const QString full = dir.path() + u'/' + path;
+
+        // The system's own answer: the file its open() makes, or its refusal.
+        const int fd = ::open(QFile::encodeName(full).constData(), O_WRONLY | O_CREAT, 0644);
+        QString systemFile;
+        if (fd >= 0) {
+            systemFile = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+            ::close(fd);
+            QVERIFY(QFile::remove(systemFile));
+        }
+        const QStringList before = filesIn(dir.path()) + filesIn(dir.filePath(QStringLiteral("real")));
+
+        QString said;
+        {
+            DiskFault disk([&](DiskStep step, const QString&) {
+                return step == DiskStep::OpenFolder && !atOnce ? ENOSYS : 0;
+            });
+            said = failureOf([&] { SaveTarget(full).write(newBytes); });
+        }
+        if (systemFile.isEmpty()) {
+            QVERIFY2(!said.isEmpty(), "written where the system makes no file");
+            QCOMPARE(filesIn(dir.path()) + filesIn(dir.filePath(QStringLiteral("real"))), before);
+        } else {
+            QCOMPARE(said, QString());
+            QCOMPARE(readFile(systemFile), newBytes);
+            QVERIFY(QFile::remove(systemFile));
+            QCOMPARE(filesIn(dir.path()) + filesIn(dir.filePath(QStringLiteral("real"))), before);
+        }
+    }
+
+    // A stick whose driver numbers its files anew whenever the system lets go
+    // of them (exFAT through FUSE): the file at the name, renumbered while the
+    // document is written, is still the file the checks saw, and is replaced;
+    // a file really put in its place is not.
+    void aStickThatRenumbersItsFiles_data() {
+        QTest::addColumn<bool>("replaced"); // another file is put at the name meanwhile
+        QTest::newRow("the same file, renumbered") << false;
+        QTest::newRow("another file put in its place") << true;
+    }
+    void aStickThatRenumbersItsFiles() {
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        const testsupport::ExfatStick stick(dir.filePath(QStringLiteral("stick.img")),
+                                            dir.filePath(QStringLiteral("stick")));
+        if (!stick.refusal.isEmpty())
+            QSKIP(qPrintable(stick.refusal));
+        const QString path = dir.filePath(QStringLiteral("stick/report.doc"));
+        writeFile(path, earlierBytes);
+        const QByteArray theirs = "ένα άλλο έγγραφο, άλλου μεγέθους";
+        const auto numberOf = [&] {
+            struct stat file;
+            return ::stat(QFile::encodeName(path).constData(), &file) == 0 ? file.st_ino : 0;
+        };
+        const ino_t numberBefore = numberOf();
+        ino_t numberMeanwhile = numberBefore;
+        bool letGo = false;
+        QString said;
+        {
+            DiskFault disk([&](DiskStep step, const QString&) {
+                if (step == DiskStep::Write) {
+                    if (replaced) {
+                        QFile::remove(path);
+                        writeFile(path, theirs);
+                    }
+                    letGo = testsupport::letGoOfUnusedFiles();
+                    numberMeanwhile = numberOf();
+                    // The system may hold on to the file a moment longer.
+                    for (int attempt = 0; letGo && attempt < 20 && numberMeanwhile == numberBefore;
+                         ++attempt) {
+                        testsupport::letGoOfUnusedFiles();
+                        numberMeanwhile = numberOf();
+                    }
+                }
+                return 0;
+            });
+            said = failureOf([&] { SaveTarget(path).write(newBytes); });
+        }
+        if (!letGo)
+            QSKIP("this process may not make the system let go of the stick's files");
+        QVERIFY2(replaced || numberMeanwhile != numberBefore, "the driver kept the file's number");
+        if (replaced) {
+            QCOMPARE(said,
+                     QStringLiteral("Στη θέση του αρχείου «%1» μπήκε, όσο γραφόταν το έγγραφο, άλλο αρχείο "
+                                    "ή σύνδεσμος, από άλλο πρόγραμμα ή άλλον χρήστη: δεν "
+                                    "αντικαταστάθηκε και δεν άλλαξε τίποτα. Ελέγξτε τον φάκελο και "
+                                    "δοκιμάστε ξανά.")
+                         .arg(path));
+            QCOMPARE(readFile(path), theirs);
+        } else {
+            QCOMPARE(said, QString());
+            QCOMPARE(readFile(path), newBytes);
+        }
+        QCOMPARE(filesIn(dir.filePath(QStringLiteral("stick"))), QStringList{QStringLiteral("report.doc")});
+    }
+
+    // Another user's link in a shared folder that everybody may write, on the
+    // way to the folder (not at the name), is not followed, whichever way the
+    // folder is opened: the save is refused, naming the link.
+    void anotherUsersLinkOnTheWayToTheFolder_data() {
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("the folder opened at once where it can be") << true;
+        QTest::newRow("the way taken step by step") << false;
+    }
+    void anotherUsersLinkOnTheWayToTheFolder() {
+        QFETCH(bool, atOnce);
+        QTemporaryDir dir;
+        const QString shared = dir.filePath(QStringLiteral("κοινόχρηστος"));
+        const QString mine = dir.filePath(QStringLiteral("δικός μου"));
+        QVERIFY(QDir().mkdir(shared));
+        QVERIFY(QDir().mkdir(mine));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const QString link = shared + QStringLiteral("/έργα");
+        makeLink(mine, link);
+        if (::lchown(QFile::encodeName(link).constData(), colleague, team) != 0)
+            QSKIP("a link of another user's cannot be made here: only the superuser may give one away");
+        const QString path = link + QStringLiteral("/report.doc");
+
+        QString said;
+        {
+            DiskFault disk([&](DiskStep step, const QString&) {
+                return step == DiskStep::OpenFolder && !atOnce ? ENOSYS : 0;
+            });
+            said = failureOf([&] { SaveTarget(path).write(newBytes); });
+        }
+        QCOMPARE(said, QStringLiteral("Ο σύνδεσμος «%1» ανήκει σε άλλον χρήστη και βρίσκεται σε κοινόχρηστο "
+                                      "φάκελο, όπου μπορούν να γράψουν όλοι: δεν ακολουθείται, γιατί θα "
+                                      "μπορούσε να οδηγήσει το έγγραφο πάνω σε οποιοδήποτε αρχείο σας. Δώστε "
+                                      "άλλο όνομα ή επιλέξτε άλλο φάκελο.")
+                           .arg(link));
+        QCOMPARE(filesIn(mine), QStringList());
+    }
+
+    // In a folder the user may write but not list (a drop box), a wait for
+    // the disk that fails is told: the file stands, unconfirmed.
+    void aFolderThatCannotBeListedAndADiskThatFails() {
+        QTemporaryDir dir;
+        const QString box = dir.filePath(QStringLiteral("γραμματοκιβώτιο"));
+        QVERIFY(QDir().mkdir(box));
+        QCOMPARE(::chmod(QFile::encodeName(box).constData(), 0333), 0);
+        const QString path = box + QStringLiteral("/report.doc");
+        QString said;
+        {
+            const testsupport::PermissionsHeld held;
+            QVERIFY2(::opendir(QFile::encodeName(box).constData()) == nullptr, "the folder can be listed");
+            DiskFault disk([&](DiskStep step, const QString& at) {
+                return step == DiskStep::Flush && at == box ? EIO : 0;
+            });
+            try {
+                SaveTarget(path).write(newBytes, Durability::Flushed);
+            } catch (const office::Unconfirmed& e) {
+                said = e.message();
+            }
+        }
+        QCOMPARE(said, QStringLiteral("Το αρχείο «%1» γράφτηκε, αλλά ο δίσκος δεν επιβεβαίωσε ότι θα μείνει "
+                                      "στη θέση του: ο δίσκος δεν ολοκλήρωσε την εγγραφή (σφάλμα "
+                                      "εισόδου/εξόδου).")
+                           .arg(path));
+        QCOMPARE(::chmod(QFile::encodeName(box).constData(), 0755), 0);
+        QCOMPARE(readFile(path), newBytes);
+    }
+
+    // Another user's file in a folder that keeps each user's files (sticky):
+    // the system lets only its owner replace it, so the save says so before
+    // anything is written, never that the folder cannot be written.
+    void anotherUsersFileInAFolderThatKeepsEachUsersFiles() {
+        if (const QString why = testsupport::noOtherUsers(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QTemporaryDir dir;
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+        const QString path = dir.filePath(QStringLiteral("report.doc"));
+        writeFile(path, earlierBytes);
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), colleague, team), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+
+        const QString said = testsupport::asUser(
+            saver, [&] { return failureOf([&] { office::checkSave(path, office::Installation{}); }); });
+
+        QCOMPARE(said,
+                 QStringLiteral("Το αρχείο «%1» ανήκει σε άλλον χρήστη και βρίσκεται σε κοινόχρηστο "
+                                "φάκελο που φυλάσσει τα αρχεία κάθε χρήστη: μόνο ο χρήστης αυτός μπορεί "
+                                "να το αντικαταστήσει. Δώστε άλλο όνομα ή επιλέξτε άλλο φάκελο.")
+                     .arg(path));
+        QCOMPARE(readFile(path), earlierBytes);
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("report.doc")});
+    }
+
+    // Whatever the system answers, the user reads its cause in Greek: one the
+    // program knows in words, any other by the system's symbolic name.
+    void everyCauseIsToldInGreek() {
+        const QRegularExpression named(QStringLiteral("^σφάλμα του συστήματος E[A-Z0-9]+$"));
+        const QRegularExpression latin(QStringLiteral("[A-Za-z]{2,}"));
+        // Words the program's own texts name as they are.
+        const QStringList kept = {QStringLiteral("USB"), QStringLiteral("sticks")};
+        for (int error = 1; error < 134; ++error) {
+            const QString cause = office::failureCause(error);
+            QString words = cause;
+            for (const QString& word : kept)
+                words.remove(word);
+            QVERIFY2(named.match(cause).hasMatch() || !latin.match(words).hasMatch(),
+                     qPrintable(QStringLiteral("%1: %2").arg(error).arg(cause)));
+            QVERIFY2(!cause.contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(cause));
+        }
+        QCOMPARE(office::failureCause(ENOTUNIQ), QStringLiteral("σφάλμα του συστήματος ENOTUNIQ"));
+        QCOMPARE(
+            office::failureCause(ENOTCONN),
+            QStringLiteral("η σύνδεση με τον δίσκο διακόπηκε (ο δίσκος αφαιρέθηκε ή σταμάτησε το πρόγραμμα "
+                           "ή ο υπολογιστής που τον εξυπηρετεί)"));
     }
 };
 

@@ -3,10 +3,12 @@
 #include <QtTest>
 
 #include <QTemporaryDir>
+#include <optional>
 
 #include "docx_reader.h"
 #include "failure_of.h"
 #include "file_contents.h"
+#include "file_faults.h"
 #include "package_files.h"
 #include "platform/desktop/desktop.h"
 #include "platform/office/word.h"
@@ -412,11 +414,38 @@ private slots:
         QCOMPARE(QDir(temporary.path).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 101);
     }
 
+    // A changed document is shown from a copy nobody keeps: it is handed to
+    // the desktop without a wait for the disk, so a temporary folder whose disk
+    // does not confirm what it holds still shows it.
+    void aCopyToBeShownWaitsForNoDisk() {
+        QTemporaryDir dir;
+        const testsupport::TemporaryFolder temporary;
+        const QString path = writeDocument(dir.filePath(QStringLiteral("t.doc")), paragraph("αρχικό"));
+        desktop::Recorder recorder;
+        word::Application app;
+        app.documents().open(path).content().setText(QStringLiteral("αλλαγμένο"));
+        int waits = 0;
+        QString said;
+        {
+            testsupport::DiskFault disk([&](office::DiskStep step, const QString&) {
+                waits += step == office::DiskStep::Flush;
+                return step == office::DiskStep::Flush ? EIO : 0;
+            });
+            said = failureOf([&] { app.setVisible(true); });
+        }
+        QCOMPARE(said, QString());
+        QCOMPARE(waits, 0);
+        QCOMPARE(recorder.opened.size(), 1);
+        QCOMPARE(DocxReader(recorder.opened.first()).body(), QStringList({"αλλαγμένο", ""}));
+    }
+
     void unreadableDocumentsAreNamed_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("cause");
         QTest::newRow("missing") << QByteArray() << "δεν βρέθηκε";
         QTest::newRow("not a package") << QByteArray("plain text") << "δεν είναι έγγραφο Office Open XML";
+        QTest::newRow("not to be read by the user")
+            << QByteArray("unreadable") << "δεν διαβάζεται (δεν επιτρέπεται η ανάγνωσή του).";
     }
     void unreadableDocumentsAreNamed() {
         QFETCH(QByteArray, content);
@@ -427,6 +456,11 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
+        }
+        std::optional<testsupport::PermissionsHeld> held;
+        if (content == "unreadable") {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+            held.emplace();
         }
         word::Application app;
         const QString message = failureOf([&] { app.documents().open(path).content().copy(); });

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdlib>
+#include <unistd.h>
 
 #include "excel_error.h"
 #include "excel_sheet.h"
 #include "excel_xml.h"
+#include "office_error.h"
 #include "platform/desktop/file_names.h"
 #include "read_file.h"
 #include "save_target.h"
@@ -116,17 +119,21 @@ QString WorkbookFile::currentFile() {
                 .arg(desktop::quoted(
                     QDir::cleanPath(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"))))));
     const WorkbookKind* kind = kindOf(package->contentType(workbookPart));
-    QTemporaryFile file(QDir(folder).filePath(
-        QStringLiteral("%1-XXXXXX.%2")
-            .arg(QFileInfo(filePath).completeBaseName(), QString::fromLatin1(kind->extension))));
-    file.setAutoRemove(false);
-    if (!file.open())
+    const QString suffix = u'.' + QString::fromLatin1(kind->extension);
+    QByteArray name = QFile::encodeName(
+        QDir(folder).filePath(QFileInfo(filePath).completeBaseName() + QStringLiteral("-XXXXXX") + suffix));
+    const int fd = ::mkstemps(name.data(), int(suffix.size()));
+    if (fd < 0) {
+        const int error = errno;
         throw Error(QStringLiteral("Το συμπληρωμένο βιβλίο εργασίας δεν γράφτηκε στον φάκελο %1 (%2).")
-                        .arg(desktop::quoted(folder), file.errorString()));
-    const QString copy = file.fileName();
-    file.close();
+                        .arg(desktop::quoted(folder), office::failureCause(error)));
+    }
+    ::close(fd);
+    const QString copy = QFile::decodeName(name);
     try {
-        office::SaveTarget(copy).write(package->toBytes());
+        // A copy to be shown is temporary: nobody keeps it, so nothing waits for the disk.
+        office::SaveTarget(copy, office::SaveTarget::Links::Refused)
+            .write(package->toBytes(), office::Durability::Unflushed);
     } catch (const Error&) {
         QFile::remove(copy);
         throw;

@@ -16,8 +16,12 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
-// The cause of a failed file operation (an errno value), as the user reads it.
+// The cause of a failed file operation (an errno value), as the user reads it:
+// in Greek, whatever the cause; one the program does not expect is named by the
+// system's symbolic name for it ("σφάλμα του συστήματος ENOTUNIQ").
 QString failureCause(int error);
+// The cause of a failed read of a file, as the user reads it.
+QString readingCause(int error);
 
 // "The file at path was not saved", with the cause (failureCause(error) unless
 // told otherwise); the path and the errno value stay with it for a caller that

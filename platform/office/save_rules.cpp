@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
 #include <optional>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -40,71 +40,64 @@ std::optional<Identity> identityOf(const QString& path) {
     return identityOf(file);
 }
 
-// The first file under folder, at any depth, that is the file with this
-// identity, by the path the program names it with; empty when none is. Names
-// are taken as the bytes the system gives, so no name is lost to decoding. A
-// folder met again (a bind mount shows it twice, a mount inside shows another
-// file system) is entered once only.
-QString fileUnder(const QString& folder, const Identity& file, std::set<Identity>& entered) {
-    std::vector<QByteArray> folders{QFile::encodeName(folder)};
-    while (!folders.empty()) {
-        const QByteArray at = std::move(folders.back());
-        folders.pop_back();
-        const int fd = ::open(at.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        struct stat self;
-        if (fd < 0)
-            continue;
-        DIR* entries =
-            ::fstat(fd, &self) == 0 && entered.insert(identityOf(self)).second ? ::fdopendir(fd) : nullptr;
-        if (!entries) {
-            ::close(fd);
-            continue;
-        }
-        while (const dirent* entry = ::readdir(entries)) {
-            const QByteArray name(entry->d_name);
-            if (name == "." || name == "..")
+// What the installation's data folders hold, at any depth, by identity: each
+// folder, the data folders among them, and each other file (a link standing
+// for what it names), with the first path the program names it by. Names are taken as the bytes the system
+// gives, so no name is lost to decoding. A folder met again (a bind mount shows it twice, a mount inside
+// shows another file system) is entered once only; a share mounted inside a data folder is looked through
+// like the rest, for it may be mounted again where the user saves.
+struct DataFolderContents {
+    std::map<Identity, QString> folders;
+    std::map<Identity, QString> files;
+};
+
+DataFolderContents contentsOf(const Installation& installation) {
+    DataFolderContents contents;
+    for (const QString& data : installation.dataFolders) {
+        std::vector<QByteArray> folders{QFile::encodeName(data)};
+        while (!folders.empty()) {
+            const QByteArray at = std::move(folders.back());
+            folders.pop_back();
+            const int fd = ::open(at.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0)
                 continue;
-            struct stat found;
-            if (::fstatat(fd, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            if (S_ISDIR(found.st_mode)) {
-                folders.push_back(at + '/' + name);
+            struct stat self;
+            DIR* entries = ::fstat(fd, &self) == 0 &&
+                                   contents.folders.emplace(identityOf(self), QFile::decodeName(at)).second
+                               ? ::fdopendir(fd)
+                               : nullptr;
+            if (!entries) {
+                ::close(fd);
                 continue;
             }
-            // A link among them stands for what it names.
-            if (S_ISLNK(found.st_mode) && ::fstatat(fd, entry->d_name, &found, 0) != 0)
-                continue;
-            if (identityOf(found) == file) {
-                ::closedir(entries);
-                return QFile::decodeName(at + '/' + name);
+            while (const dirent* entry = ::readdir(entries)) {
+                const QByteArray name(entry->d_name);
+                if (name == "." || name == "..")
+                    continue;
+                struct stat found;
+                if (::fstatat(fd, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                if (S_ISDIR(found.st_mode)) {
+                    folders.push_back(at + '/' + name);
+                    continue;
+                }
+                if (S_ISLNK(found.st_mode) && ::fstatat(fd, entry->d_name, &found, 0) != 0)
+                    continue;
+                contents.files.emplace(identityOf(found), QFile::decodeName(at + '/' + name));
             }
+            ::closedir(entries);
         }
-        ::closedir(entries);
     }
-    return QString();
+    return contents;
 }
 
-// Every file of the installation other than its templates, by the path the
-// program names it with, that is this file; empty when none is. Every data
-// folder is looked through, whatever device the file is on: a share mounted
-// inside one of them may be mounted again where the user saves.
-QString programFileWith(const struct stat& file, const Installation& installation) {
-    if (identityOf(installation.program) == identityOf(file))
-        return installation.program;
-    std::set<Identity> entered;
-    for (const QString& folder : installation.dataFolders) {
-        const QString name = fileUnder(folder, identityOf(file), entered);
-        if (!name.isEmpty())
-            return name;
-    }
-    return QString();
-}
-
-// The data folder that holds the open folder, at any depth, or empty. Walked
-// up from the folder itself by its ".." entries, as the system resolves them:
-// a bind mount's ".." is the mount's parent, not the parent of the folder it
-// shows.
-QString dataFolderHolding(int folder, const Installation& installation) {
+// The data folder that holds the open folder, at any depth, or the folder
+// itself as found under one; empty when none does. Walked
+// up from the folder itself by its ".." entries, as the system resolves them
+// (a bind mount's ".." is the mount's parent, not the parent of the folder it
+// shows), and looked for among the folders under the data folders (a share
+// mounted inside one of them and again elsewhere has the elsewhere's "..").
+QString dataFolderHolding(int folder, const Installation& installation, const DataFolderContents& contents) {
     std::vector<std::pair<QString, Identity>> dataFolders;
     for (const QString& data : installation.dataFolders)
         if (const auto identity = identityOf(data))
@@ -125,7 +118,11 @@ QString dataFolderHolding(int folder, const Installation& installation) {
     }
     if (at >= 0)
         ::close(at);
-    return QString();
+    struct stat held;
+    if (::fstat(folder, &held) != 0)
+        return QString();
+    const auto found = contents.folders.find(identityOf(held));
+    return found == contents.folders.end() ? QString() : found->second;
 }
 
 Error refusal(const QString& file, const char* what) {
@@ -135,12 +132,17 @@ Error refusal(const QString& file, const char* what) {
 // Every report is built from the templates, so a report written over one of
 // them would spoil every later report; the other files of the program are its
 // reference documents, workbook template, help programs and the program itself.
-void refuseProgramFile(const struct stat& file, const Installation& installation) {
+void refuseProgramFile(const struct stat& file, const Installation& installation,
+                       const DataFolderContents& contents) {
     for (const QString& name : installation.templates)
         if (identityOf(name) == identityOf(file))
             throw refusal(name, "Το αρχείο %1 είναι πρότυπο του προγράμματος, από το οποίο συντίθεται κάθε "
                                 "αναφορά, και δεν αντικαθίσταται. Δώστε άλλο όνομα ή επιλέξτε άλλο φάκελο.");
-    const QString programFile = programFileWith(file, installation);
+    QString programFile;
+    if (identityOf(installation.program) == identityOf(file))
+        programFile = installation.program;
+    else if (const auto found = contents.files.find(identityOf(file)); found != contents.files.end())
+        programFile = found->second;
     if (!programFile.isEmpty())
         throw refusal(programFile, "Το αρχείο %1 είναι αρχείο του προγράμματος και δεν αντικαθίσταται. Δώστε "
                                    "άλλο όνομα ή επιλέξτε άλλο φάκελο.");
@@ -148,8 +150,9 @@ void refuseProgramFile(const struct stat& file, const Installation& installation
 
 // A document written among the program's files would be taken for one of them
 // from then on, and could never be replaced.
-void refuseDataFolder(const SaveTarget& target, const Installation& installation) {
-    const QString data = dataFolderHolding(target.folderDescriptor(), installation);
+void refuseDataFolder(const SaveTarget& target, const Installation& installation,
+                      const DataFolderContents& contents) {
+    const QString data = dataFolderHolding(target.folderDescriptor(), installation, contents);
     if (!data.isEmpty())
         throw refusal(data, "Ο φάκελος %1 είναι φάκελος του προγράμματος και δεν αποθηκεύεται σε αυτόν "
                             "κανένα έγγραφο. Επιλέξτε άλλο φάκελο.");
@@ -194,22 +197,23 @@ void refuseSpecial(const SaveTarget& target, const struct stat& file) {
 
 } // namespace
 
-int cannotCreateIn(const QString& folder) {
-    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0 ? 0 : errno;
-}
-
 SaveTarget checkSave(const QString& path, const Installation& installation) {
     SaveTarget target(path);
     const auto& file = target.existing();
+    const DataFolderContents contents = contentsOf(installation);
     if (file && S_ISREG(file->st_mode))
-        refuseProgramFile(*file, installation);
-    refuseDataFolder(target, installation);
+        refuseProgramFile(*file, installation, contents);
+    refuseDataFolder(target, installation, contents);
     if (file && S_ISDIR(file->st_mode))
         throw NotSaved(path, EISDIR);
     if (file)
         refuseSpecial(target, *file);
     if (file)
         refuseReadOnly(target, *file);
+    if (target.keptForAnotherUser())
+        throw refusal(path, "Το αρχείο %1 ανήκει σε άλλον χρήστη και βρίσκεται σε κοινόχρηστο φάκελο που "
+                            "φυλάσσει τα αρχεία κάθε χρήστη: μόνο ο χρήστης αυτός μπορεί να το "
+                            "αντικαταστήσει. Δώστε άλλο όνομα ή επιλέξτε άλλο φάκελο.");
     // Checked before anything is written: a document that could not be saved
     // there would change nothing but cost the wait.
     if (const int error = target.cannotCreate())

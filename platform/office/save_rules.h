@@ -19,15 +19,12 @@ struct Installation {
     QStringList templates;   // files of those folders from which every report is built
 };
 
-// The errno value that keeps a new file from being made in the folder (it is
-// missing, not a folder, or not writable), or 0.
-int cannotCreateIn(const QString& folder);
-
 // Refuses, with office::Error and a message for the user, a save at path (as
 // SaveTarget resolves it) that would replace a template or any other file of
 // the installation, write into one of its data folders, replace a read-only
-// file, a folder, or a socket, pipe or device, or go into a folder (or onto a
-// read-only disk) it cannot be made in. Returns the target it checked, for the
+// file, a folder, a socket, pipe or device, or another user's file in a folder
+// that keeps each user's files, or go into a folder (or onto a read-only disk)
+// it cannot be made in. Returns the target it checked, for the
 // save to write: the file checked is the file written.
 SaveTarget checkSave(const QString& path, const Installation& installation);
 

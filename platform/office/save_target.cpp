@@ -2,16 +2,21 @@
 #include "save_target.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/magic.h>
 #include <linux/openat2.h>
 #include <string>
 #include <sys/syscall.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "disk_fault.h"
 #include "office_error.h"
 #include "platform/desktop/file_names.h"
 
@@ -25,19 +30,36 @@ using desktop::quoted;
 // (ELOOP), those on the way to each link's folder included.
 constexpr int mostLinks = 40;
 
-// The system's own name for an open folder; otherwise where it cannot tell.
-QByteArray systemNameOf(int folder, const QByteArray& otherwise) {
+// The system's own name for an open folder; empty where it cannot tell.
+QByteArray systemNameOf(int folder) {
     char name[PATH_MAX];
     const std::string entry = "/proc/self/fd/" + std::to_string(folder);
     const ssize_t size = ::readlink(entry.c_str(), name, sizeof name);
     if (size <= 0 || size == sizeof name || name[0] != '/')
-        return otherwise;
+        return QByteArray();
     return QByteArray(name, size);
 }
 
 // A name in a folder, as a message names it ("/x.doc" in the root, not "//x.doc").
 QByteArray joined(const QByteArray& folder, const QByteArray& name) {
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+bool hasCapability(int capability) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    return data[capability / 32].effective & (1u << (capability % 32));
+}
+
+// A sticky folder keeps each user's files for that user: a name in it is
+// replaced or removed only by the file's owner, the folder's owner, or one
+// who may act as any owner.
+bool keptFrom(const struct stat& folder, const struct stat& file) {
+    const uid_t me = ::geteuid();
+    return (folder.st_mode & S_ISVTX) && file.st_uid != me && folder.st_uid != me &&
+           !hasCapability(CAP_FOWNER);
 }
 
 // The system follows a link that lies in a sticky folder everybody may write
@@ -55,8 +77,11 @@ bool followable(int folder, const struct stat& link) {
 // The folder the text names, opened at once where no link stands on the way
 // to it (so there is none to count or to judge), as most folders are; -1 where
 // one does, where the folder cannot be reached, or where the system cannot
-// tell: the way is then taken step by step.
+// tell (a test's disk fault stands for a system that refuses the call): the
+// way is then taken step by step, to the same folder.
 int openFolderWithoutLinks(const QByteArray& folder) {
+    if (diskFaultAt(DiskStep::OpenFolder, QFile::decodeName(folder)) != 0)
+        return -1;
     open_how how{};
     how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
     how.resolve = RESOLVE_NO_SYMLINKS;
@@ -65,6 +90,28 @@ int openFolderWithoutLinks(const QByteArray& folder) {
 
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the open folder's file system keeps its files' numbers: FAT, exFAT
+// and FUSE drivers give a file a new one whenever the system has let go of it
+// for a while, so there a file is known by what they keep of it.
+bool keepsFileNumbers(int folder) {
+    struct statfs system;
+    if (::fstatfs(folder, &system) != 0)
+        return true;
+    switch (system.f_type) {
+    case MSDOS_SUPER_MAGIC:
+    case EXFAT_SUPER_MAGIC:
+    case FUSE_SUPER_MAGIC:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool sameContentStamp(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT) && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 // The steps of a path still to be taken, the next one last: folders' names,
@@ -92,6 +139,41 @@ private:
     std::vector<QByteArray> pending;
 };
 
+// The refusals of a path, as the user reads them.
+
+QString decoded(const QByteArray& name) {
+    return quoted(QFile::decodeName(name));
+}
+
+Error linkAtNameRefused(const QByteArray& link) {
+    return Error(QStringLiteral("Στη θέση του αρχείου %1 υπάρχει σύνδεσμος, που δεν ακολουθείται: το αρχείο "
+                                "γράφεται μόνο με το δικό του όνομα, για να μη γραφτεί ποτέ πάνω σε άλλο "
+                                "αρχείο. Αφαιρέστε τον σύνδεσμο και βάλτε στη θέση του το αρχείο.")
+                     .arg(decoded(link)));
+}
+
+Error othersLinkInSharedFolder(const QByteArray& link) {
+    return Error(QStringLiteral("Ο σύνδεσμος %1 ανήκει σε άλλον χρήστη και βρίσκεται σε κοινόχρηστο φάκελο, "
+                                "όπου μπορούν να γράψουν όλοι: δεν ακολουθείται, γιατί θα μπορούσε να "
+                                "οδηγήσει το έγγραφο πάνω σε οποιοδήποτε αρχείο σας. Δώστε άλλο όνομα ή "
+                                "επιλέξτε άλλο φάκελο.")
+                     .arg(decoded(link)));
+}
+
+Error linkToRefusingFolder(const QByteArray& link, const QString& folder, int error) {
+    return Error(QStringLiteral("Ο σύνδεσμος %1 οδηγεί στον φάκελο %2, όπου δεν μπορεί να αποθηκευτεί το "
+                                "αρχείο: %3.")
+                     .arg(decoded(link), quoted(folder), failureCause(error)));
+}
+
+// Something changed at the path while the document was written, and nothing
+// was replaced for it.
+Error changedMeanwhile(const QString& happened, const QString& left) {
+    return Error(QStringLiteral("%1, από άλλο πρόγραμμα ή άλλον χρήστη: %2 και δεν άλλαξε τίποτα. Ελέγξτε "
+                                "τον φάκελο και δοκιμάστε ξανά.")
+                     .arg(happened, left));
+}
+
 } // namespace
 
 SaveTarget::SaveTarget(const QString& path, Links links)
@@ -106,24 +188,20 @@ SaveTarget::SaveTarget(const QString& path, Links links)
 }
 
 void SaveTarget::resolve() {
-    // The folder reached so far, held open, and its name as written.
-    QByteArray written;
     const auto enter = [&](int folder) {
         closeFolder();
         folderFd = folder;
     };
     const auto startFrom = [&](const QByteArray& text) {
-        const bool fromRoot = text.startsWith('/');
-        const int folder = ::open(fromRoot ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int folder = ::open(text.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
         const int error = errno;
         enter(folder);
         if (folder < 0)
             throw NotSaved(path_, error);
-        written = fromRoot ? QByteArray("/") : systemNameOf(folderFd, ".");
     };
     // A folder on the way cannot be reached.
     const auto unreachable = [&](const QByteArray& step, int error) {
-        folder_ = joined(systemNameOf(folderFd, written), step);
+        folder_ = joined(folderName(), step);
         refuseFolder(error);
     };
 
@@ -136,7 +214,6 @@ void SaveTarget::resolve() {
     const int direct = openFolderWithoutLinks(folderText);
     if (direct >= 0) {
         enter(direct);
-        written = folderText;
         steps.takeFirst(start.mid(slash + 1));
     } else {
         steps.takeFirst(start);
@@ -156,7 +233,6 @@ void SaveTarget::resolve() {
             if (parent < 0)
                 unreachable(step, errno);
             enter(parent);
-            written = joined(written, step);
             continue;
         }
         struct stat entry;
@@ -164,35 +240,26 @@ void SaveTarget::resolve() {
             const int error = errno;
             if (!isName)
                 unreachable(step, error);
-            folder_ = systemNameOf(folderFd, written);
+            folder_ = folderName();
             name_ = step;
             if (error == ENOENT)
                 return; // nothing there yet: the save makes the file
             refuseFolder(error);
         }
         if (S_ISLNK(entry.st_mode)) {
-            const QByteArray link = joined(systemNameOf(folderFd, written), step);
+            const QByteArray link = joined(folderName(), step);
             if (isName && links_ == Links::Refused)
-                throw Error(
-                    QStringLiteral("Στη θέση του αρχείου %1 υπάρχει σύνδεσμος, που δεν ακολουθείται: το "
-                                   "αρχείο γράφεται μόνο με το δικό του όνομα, για να μη γραφτεί ποτέ "
-                                   "πάνω σε άλλο αρχείο. Αφαιρέστε τον σύνδεσμο και βάλτε στη θέση "
-                                   "του το αρχείο.")
-                        .arg(quoted(QFile::decodeName(link))));
+                throw linkAtNameRefused(link);
             if (++links > mostLinks)
                 throw NotSaved(path_, ELOOP);
             link_ = link;
             if (!followable(folderFd, entry))
-                throw Error(
-                    QStringLiteral("Ο σύνδεσμος %1 ανήκει σε άλλον χρήστη και βρίσκεται σε κοινόχρηστο "
-                                   "φάκελο, όπου μπορούν να γράψουν όλοι: δεν ακολουθείται, γιατί θα "
-                                   "μπορούσε να οδηγήσει το έγγραφο πάνω σε οποιοδήποτε αρχείο σας. "
-                                   "Δώστε άλλο όνομα ή επιλέξτε άλλο φάκελο.")
-                        .arg(quoted(QFile::decodeName(link_))));
+                throw othersLinkInSharedFolder(link_);
             char text[PATH_MAX];
             const ssize_t size = ::readlinkat(folderFd, step.constData(), text, sizeof text);
+            const int error = size < 0 ? errno : ENAMETOOLONG;
             if (size <= 0 || size == sizeof text)
-                throw NotSaved(path_, size < 0 ? errno : ENAMETOOLONG);
+                throw NotSaved(path_, error);
             const QByteArray target(text, size);
             steps.takeFirst(target);
             if (target.startsWith('/'))
@@ -200,7 +267,7 @@ void SaveTarget::resolve() {
             continue;
         }
         if (isName) {
-            folder_ = systemNameOf(folderFd, written);
+            folder_ = folderName();
             name_ = step;
             existing_ = entry;
             return;
@@ -212,7 +279,6 @@ void SaveTarget::resolve() {
         if (folder < 0)
             unreachable(step, errno);
         enter(folder);
-        written = joined(written, step);
     }
 }
 
@@ -235,6 +301,11 @@ void SaveTarget::closeFolder() {
     folderFd = -1;
 }
 
+QByteArray SaveTarget::folderName() const {
+    const QByteArray name = systemNameOf(folderFd);
+    return name.isEmpty() ? QFile::encodeName(QFileInfo(path_).path()) : name;
+}
+
 QString SaveTarget::folder() const {
     return QFile::decodeName(folder_);
 }
@@ -247,12 +318,20 @@ int SaveTarget::cannotCreate() const {
     return ::faccessat(folderFd, ".", W_OK | X_OK, 0) == 0 ? 0 : errno;
 }
 
+bool SaveTarget::keptForAnotherUser() const {
+    struct stat folder;
+    return existing_ && ::fstat(folderFd, &folder) == 0 && keptFrom(folder, *existing_);
+}
+
 void SaveTarget::refuseFolder(int error) const {
     if (link_.isEmpty())
         throw NotSaved(path_, error);
-    throw Error(QStringLiteral("Ο σύνδεσμος %1 οδηγεί στον φάκελο %2, όπου δεν μπορεί να αποθηκευτεί το "
-                               "αρχείο: %3.")
-                    .arg(quoted(QFile::decodeName(link_)), quoted(folder()), failureCause(error)));
+    throw linkToRefusingFolder(link_, folder(), error);
+}
+
+bool SaveTarget::isExisting(const struct stat& now) const {
+    return existing_ &&
+           (keepsFileNumbers(folderFd) ? sameFile(now, *existing_) : sameContentStamp(now, *existing_));
 }
 
 void SaveTarget::checkUnchanged() const {
@@ -261,11 +340,11 @@ void SaveTarget::checkUnchanged() const {
     const int error = there ? 0 : errno;
     if (error != 0 && error != ENOENT)
         throw NotSaved(path_, error);
-    if (existing_ ? !there || !sameFile(now, *existing_) : there)
-        throw Error(QStringLiteral("Στη θέση του αρχείου %1 μπήκε, όσο γραφόταν το έγγραφο, άλλο αρχείο ή "
-                                   "σύνδεσμος, από άλλο πρόγραμμα ή άλλον χρήστη: δεν αντικαταστάθηκε και "
-                                   "δεν άλλαξε τίποτα. Ελέγξτε τον φάκελο και δοκιμάστε ξανά.")
-                        .arg(quoted(file())));
+    if (existing_ ? !there || !isExisting(now) : there)
+        throw changedMeanwhile(
+            QStringLiteral("Στη θέση του αρχείου %1 μπήκε, όσο γραφόταν το έγγραφο, άλλο αρχείο ή σύνδεσμος")
+                .arg(quoted(file())),
+            QStringLiteral("δεν αντικαταστάθηκε"));
 
     // The path as it now resolves: a folder moved away and another (or a
     // link) put in its place would have the file written where the path no
@@ -279,11 +358,10 @@ void SaveTarget::checkUnchanged() const {
     const bool same = again && again->name_ == name_ && ::fstat(folderFd, &held) == 0 &&
                       ::fstat(again->folderFd, &found) == 0 && sameFile(held, found);
     if (!same)
-        throw Error(QStringLiteral("Ο φάκελος %1 μετακινήθηκε ή αντικαταστάθηκε, ή η διαδρομή %2 οδηγεί πια "
-                                   "αλλού, όσο γραφόταν το έγγραφο, από άλλο πρόγραμμα ή άλλον χρήστη: το "
-                                   "έγγραφο δεν γράφτηκε και δεν άλλαξε τίποτα. Ελέγξτε τον φάκελο και "
-                                   "δοκιμάστε ξανά.")
-                        .arg(quoted(folder()), quoted(path_)));
+        throw changedMeanwhile(QStringLiteral("Ο φάκελος %1 μετακινήθηκε ή αντικαταστάθηκε, ή η διαδρομή %2 "
+                                              "οδηγεί πια αλλού, όσο γραφόταν το έγγραφο")
+                                   .arg(quoted(folder()), quoted(path_)),
+                               QStringLiteral("το έγγραφο δεν γράφτηκε"));
 }
 
 } // namespace office

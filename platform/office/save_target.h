@@ -24,7 +24,7 @@ namespace office {
 
 // Whether a save waits for the disk, before the file takes its name and for
 // its folder after: a document saved again and again while it is built need
-// not, one the user keeps does.
+// not, nor a copy made only to be shown; one the user keeps does.
 enum class Durability { Flushed, Unflushed };
 
 class SaveTarget {
@@ -41,9 +41,10 @@ public:
 
     // Resolves path. Throws office::Error for a chain of more than 40 links, a
     // link of another user's in a shared folder, a link at a name whose links
-    // are refused, a path that names a folder, and a folder that cannot be
-    // reached: the path's own (told of path), or the one a link leads to (told
-    // of that folder and the link).
+    // are refused, a path whose last step names no file ("x/", "x/.", "x/.."),
+    // and a folder that cannot be reached: the path's own (told of path), or
+    // the one a link leads to (told of that folder and the link). A folder
+    // standing at the name is resolved as what stands there (existing()).
     explicit SaveTarget(const QString& path, Links links = Links::Followed);
     ~SaveTarget();
     SaveTarget(SaveTarget&& other) noexcept;
@@ -61,11 +62,17 @@ public:
     const QByteArray& name() const { return name_; }
     // The open folder, for the *at() calls that act on it.
     int folderDescriptor() const { return folderFd; }
-    // What stood at the name when it was resolved (never a link), if anything.
+    // What stands at the name (never a link), if anything: what stood there
+    // when the path was resolved, and, once this target has written, the file
+    // it wrote.
     const std::optional<struct stat>& existing() const { return existing_; }
 
     // The errno value that keeps a new file from being made in the folder, or 0.
     int cannotCreate() const;
+    // Whether what stands at the name is another user's, in a folder that
+    // keeps each user's files (sticky): the system lets none but its owner and
+    // the folder's replace it.
+    bool keptForAnotherUser() const;
     // The folder cannot take the file (an errno value): told of the path, or,
     // where a link leads there, of the folder and the link.
     [[noreturn]] void refuseFolder(int error) const;
@@ -74,25 +81,34 @@ public:
     // the held folder, open for writing only, renamed to the name once complete
     // and once the path is seen to lead where it led when resolved. Where
     // nothing stood at the name, nothing put there since is replaced. A file
-    // replaced keeps its mode when it is the user's own; any other gets the
-    // usual one (0666 less the umask), where the file system keeps modes at
-    // all. Throws office::NotSaved (or office::Error) and leaves the name and
-    // the folder as they were, the temporary file removed whatever fails; only
-    // a failed wait for the folder comes after the rename (office::Unconfirmed),
-    // and leaves the new file in place. A folder whose file system has no such
-    // wait (EINVAL, ENOTSUP) has nothing to wait for.
-    void write(const QByteArray& bytes, Durability durability = Durability::Flushed) const;
+    // replaced keeps what its owners gave it: its permission bits (never the
+    // set-id and sticky bits, and not writable by everybody when the save makes
+    // it the user's), its group where the user may give it, and its access
+    // ACL; a new one is made as every program makes one, so the umask or the
+    // folder's default ACL decides. Where the file system keeps none of this,
+    // the file has what it gives. Throws office::NotSaved (or office::Error) and leaves the
+    // name and the folder as they were, the temporary file removed whatever
+    // fails; only a failed wait for the folder comes after the rename
+    // (office::Unconfirmed, never from an unflushed save), and leaves the new
+    // file in place. A folder whose file system has no such wait (EINVAL,
+    // ENOTSUP) has nothing to wait for.
+    void write(const QByteArray& bytes, Durability durability = Durability::Flushed);
 
 private:
     class TemporaryFile;
     void resolve();
     void closeFolder();
+    // The system's own name for the held folder.
+    QByteArray folderName() const;
     // Throws office::Error when the name no longer holds what it held when it
     // was resolved, or the path no longer leads to the held folder: something
     // was put in their place in between, by another program or user, that the
     // checks never saw.
     void checkUnchanged() const;
-    void setMode(const TemporaryFile& file) const;
+    // Whether now is what stands at the name, as this folder's file system
+    // tells its files apart.
+    bool isExisting(const struct stat& now) const;
+    void keepPermissions(const TemporaryFile& file) const;
     void rename(TemporaryFile& file) const;
     int waitForFolder(const TemporaryFile& file) const;
 

@@ -1,12 +1,15 @@
 // The one way a file's bytes reach a user's folder or the program's: a
 // temporary file beside the name, renamed to it when whole.
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "disk_fault.h"
@@ -15,27 +18,36 @@
 
 namespace office {
 
-// A new file of a name of its own in the folder, open for writing only. It is
-// removed again, with whatever it holds, unless it took the target's name:
-// however the save ends, no temporary file stays behind.
+// A new file of a name of its own in the folder, made with the given mode
+// (less the umask) and open for writing only. It is removed again, with
+// whatever it holds, unless it took the target's name: however the save ends,
+// no temporary file stays behind, and no file this guard did not make is
+// removed.
 class SaveTarget::TemporaryFile {
 public:
-    explicit TemporaryFile(int folder)
-        : folder(folder) {
+    // Made in the folder of target, whose messages name it.
+    TemporaryFile(const SaveTarget& target, mode_t mode)
+        : folder(target.folderFd) {
         constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
         for (int attempt = 0; attempt < 100; ++attempt) {
             name = ".vorlux-";
             for (int i = 0; i < 6; ++i)
                 name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-            fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (fd >= 0 || errno != EEXIST)
+            error = diskFaultAt(DiskStep::Create, QDir(target.folder()).filePath(QFile::decodeName(name)));
+            if (error)
+                return;
+            fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd >= 0)
+                return;
+            error = errno;
+            if (error != EEXIST)
                 return;
         }
-        errno = EEXIST;
     }
     ~TemporaryFile() {
+        const bool made = fd >= 0 || closed;
         close();
-        if (!named)
+        if (made && !named)
             ::unlinkat(folder, name.constData(), 0);
     }
     TemporaryFile(const TemporaryFile&) = delete;
@@ -45,20 +57,19 @@ public:
     int close() {
         if (fd < 0)
             return 0;
-        const int closed = ::close(fd);
+        const int result = ::close(fd);
+        const int closeError = result == 0 ? 0 : errno;
         fd = -1;
-        return closed == 0 ? 0 : errno;
-    }
-    // Whether the file is still in the folder under its own name.
-    bool stillThere() const {
-        struct stat file;
-        return ::fstatat(folder, name.constData(), &file, AT_SYMLINK_NOFOLLOW) == 0;
+        closed = true;
+        return closeError;
     }
 
     const int folder;
     QByteArray name;
-    int fd = -1;        // -1 once closed, or when none could be made
-    bool named = false; // it took the target's name
+    int fd = -1;         // -1 once closed, or when none could be made
+    int error = 0;       // why none could be made
+    bool closed = false; // it was made, and is closed
+    bool named = false;  // it took the target's name
 };
 
 namespace {
@@ -105,24 +116,54 @@ int renameIn(int folder, const QByteArray& from, const QByteArray& to, bool repl
     return ::renameat(folder, from.constData(), folder, to.constData()) == 0 ? 0 : errno;
 }
 
+// Where a file's access ACL is kept.
+constexpr const char* accessAcl = "system.posix_acl_access";
+
+// The access ACL of the name in the open folder: its bytes; empty when it has
+// none (or its file system keeps none); none when the system cannot tell.
+std::optional<QByteArray> accessAclOf(int folder, const QByteArray& name) {
+    const std::string path = "/proc/self/fd/" + std::to_string(folder) + '/' + name.toStdString();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const ssize_t size = ::lgetxattr(path.c_str(), accessAcl, nullptr, 0);
+        if (size < 0)
+            return errno == ENODATA || errno == ENOTSUP ? std::optional<QByteArray>(QByteArray())
+                                                        : std::nullopt;
+        QByteArray acl(size, Qt::Uninitialized);
+        const ssize_t got = ::lgetxattr(path.c_str(), accessAcl, acl.data(), acl.size());
+        if (got >= 0)
+            return acl.left(got);
+        if (errno != ERANGE) // ERANGE: it grew in between
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-void SaveTarget::write(const QByteArray& bytes, Durability durability) const {
-    if (name_.size() > NAME_MAX)
-        throw NotSaved(path_, ENAMETOOLONG);
-    TemporaryFile file(folderFd);
+void SaveTarget::write(const QByteArray& bytes, Durability durability) {
+    // A file that replaces another is made private, and given what that one
+    // had before anything is written into it.
+    TemporaryFile file(*this, existing_ ? 0600 : 0666);
+    if (file.fd < 0 && file.error == EEXIST)
+        throw NotSaved(path_, EEXIST,
+                       QStringLiteral("κάθε όνομα που δοκιμάστηκε για το προσωρινό αρχείο της αποθήκευσης "
+                                      "στον φάκελο ήταν πιασμένο από άλλο αρχείο"));
     if (file.fd < 0)
-        throw NotSaved(path_, errno);
-    setMode(file);
+        throw NotSaved(path_, file.error);
+    keepPermissions(file);
     int error = diskFaultAt(DiskStep::Write, path_);
     if (!error)
         error = writeAll(file.fd, bytes);
+    struct stat written {};
+    if (!error && ::fstat(file.fd, &written) != 0)
+        error = errno;
     if (!error)
         error = durability == Durability::Flushed ? waitForDisk(file.fd, path_) : file.close();
     if (error)
         throw NotSaved(path_, error);
     checkUnchanged();
     rename(file);
+    existing_ = written; // the name holds this save's file now, for a save after it to find
     if (durability == Durability::Flushed) {
         const int folderError = waitForFolder(file);
         const int closeError = file.close();
@@ -131,21 +172,32 @@ void SaveTarget::write(const QByteArray& bytes, Durability durability) const {
     }
 }
 
-// A replaced file of the user's own keeps its permissions; a new file, or one
-// of another user's, gets the usual ones, so nobody else's choice of mode
-// carries over to the user's document. The mode is a courtesy: where the file
-// system keeps none (FAT, some FUSE drivers), the file has what it gives.
-void SaveTarget::setMode(const TemporaryFile& file) const {
-    mode_t mode;
-    if (existing_ && existing_->st_uid == ::geteuid()) {
-        mode = existing_->st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+// A replaced file keeps what its owners gave it, as careful editors keep it:
+// a group folder's report stays the group's to edit, a file shared by an ACL
+// stays shared with those it names, and a template of an installation shared
+// by a group stays readable by all of them, whoever saved it last and under
+// whatever umask. Set-id and sticky bits are never carried over, and a file
+// that this save makes the user's is not left writable by everybody. Each
+// step is a courtesy: where the file system keeps groups, ACLs or modes at all
+// and lets the user give them, the file has them; elsewhere it has what the
+// file system gives. The ACL goes before the mode, which would otherwise be
+// taken from it.
+void SaveTarget::keepPermissions(const TemporaryFile& file) const {
+    if (!existing_ || diskFaultAt(DiskStep::Mode, path_) != 0)
+        return;
+    const struct stat& replaced = *existing_;
+    (void)::fchown(file.fd, static_cast<uid_t>(-1), replaced.st_gid);
+    // The new file may have taken the folder's default ACL.
+    if (const auto acl = accessAclOf(folderFd, name_)) {
+        if (acl->isEmpty())
+            (void)::fremovexattr(file.fd, accessAcl);
+        else
+            (void)::fsetxattr(file.fd, accessAcl, acl->constData(), size_t(acl->size()), 0);
     }
-    if (diskFaultAt(DiskStep::Mode, path_) == 0)
-        (void)::fchmod(file.fd, mode);
+    mode_t mode = replaced.st_mode & 0777;
+    if (replaced.st_uid != ::geteuid())
+        mode &= ~S_IWOTH;
+    (void)::fchmod(file.fd, mode);
 }
 
 void SaveTarget::rename(TemporaryFile& file) const {
@@ -159,11 +211,15 @@ void SaveTarget::rename(TemporaryFile& file) const {
     if (error == EEXIST && !existing_)
         checkUnchanged(); // something took the free name since: said as such
     // A USB stick or a memory card refuses some characters in a name: its
-    // driver answers the rename with EINVAL, a FUSE driver with ENOENT,
-    // although the folder and the temporary file are there.
-    struct stat folder;
-    if ((error == EINVAL || error == ENOENT) && ::fstat(folderFd, &folder) == 0 && folder.st_nlink > 0 &&
-        file.stillThere())
+    // driver answers the rename with EINVAL, a FUSE driver with ENOENT or, in
+    // a folder that keeps no user's files from the others (not sticky), EPERM,
+    // although the folder and the temporary file just made are there.
+    struct stat folder, temporary;
+    const bool refusedName = (error == EINVAL || error == ENOENT || error == EPERM) &&
+                             ::fstat(folderFd, &folder) == 0 && folder.st_nlink > 0 &&
+                             !(error == EPERM && (folder.st_mode & S_ISVTX)) &&
+                             ::fstatat(folderFd, file.name.constData(), &temporary, AT_SYMLINK_NOFOLLOW) == 0;
+    if (refusedName)
         throw NotSaved(path_, error,
                        QStringLiteral("ο δίσκος δεν δέχεται το όνομα «%1»: δίσκοι όπως τα USB sticks και οι "
                                       "κάρτες μνήμης δεν δέχονται σε όνομα αρχείου τους χαρακτήρες «:», «?», "
@@ -177,19 +233,21 @@ void SaveTarget::rename(TemporaryFile& file) const {
 // the user may write but not list (a drop box) cannot be opened to wait for:
 // its whole file system is waited for instead, through the new file. Some
 // file systems (network shares among them) keep no such entries to wait for,
-// and say so.
+// and say so. A test's disk fault answers in place of either wait.
 int SaveTarget::waitForFolder(const TemporaryFile& file) const {
-    int error = diskFaultAt(DiskStep::Flush, folder());
-    if (!error) {
-        const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            error = ::fsync(fd) == 0 ? 0 : errno;
-            ::close(fd);
-        } else if (errno == EACCES || errno == EPERM) {
-            error = ::syncfs(file.fd) == 0 ? 0 : errno;
-        } else {
+    int error = 0;
+    const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        error = diskFaultAt(DiskStep::Flush, folder());
+        if (!error && ::fsync(fd) != 0)
             error = errno;
-        }
+        ::close(fd);
+    } else if (errno == EACCES || errno == EPERM) {
+        error = diskFaultAt(DiskStep::Flush, folder());
+        if (!error && ::syncfs(file.fd) != 0)
+            error = errno;
+    } else {
+        error = errno;
     }
     return error == EINVAL || error == ENOTSUP ? 0 : error;
 }

@@ -102,7 +102,7 @@ ooxml::Package& Document::package() {
     return *loaded;
 }
 
-void Document::saveAs(const office::SaveTarget& target, office::Durability durability) {
+void Document::saveAs(office::SaveTarget& target, office::Durability durability) {
     const QByteArray bytes = package().toBytes();
     target.write(bytes, durability);
     savedAs(bytes, target.path());
@@ -192,7 +192,9 @@ void Application::show(Document& document) {
     QString file = document.path;
     if (document.dirty || file.isEmpty()) {
         file = showingCopyPath(document.path);
-        office::SaveTarget(file, office::SaveTarget::Links::Refused).write(document.package().toBytes());
+        // A copy to be shown is temporary: nobody keeps it, so nothing waits for the disk.
+        office::SaveTarget(file, office::SaveTarget::Links::Refused)
+            .write(document.package().toBytes(), office::Durability::Unflushed);
     }
     if (!desktop::openForUser(file))
         throw Error(desktop::noApplicationFor(file));

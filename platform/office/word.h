@@ -113,8 +113,10 @@ public:
     Tables tables() { return Tables(this); }
     // Writes the document to the target (office::SaveTarget::write), whose
     // path becomes its own file; Flushed waits for the disk.
-    void saveAs(const office::SaveTarget& target,
-                office::Durability durability = office::Durability::Flushed);
+    void saveAs(office::SaveTarget& target, office::Durability durability = office::Durability::Flushed);
+    void saveAs(office::SaveTarget&& target, office::Durability durability = office::Durability::Flushed) {
+        saveAs(target, durability);
+    }
     // Writes a changed document to its own file, in the same way.
     void save(office::Durability durability = office::Durability::Flushed);
     // Closes the document without saving; references to it are gone.

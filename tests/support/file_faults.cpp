@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -91,6 +92,52 @@ bool Mount::mount(const char* source, const QString& at, const char* type, unsig
     }
     this->at = at;
     return true;
+}
+
+bool Mount::mountByProgram(const QStringList& arguments, const QString& at) {
+    if (!refusal.isEmpty())
+        return false;
+    QDir().mkpath(at);
+    QProcess mounting;
+    mounting.setProcessChannelMode(QProcess::MergedChannels);
+    mounting.start(QStringLiteral("mount"), arguments + QStringList{at});
+    if (!mounting.waitForFinished(30000) || mounting.exitStatus() != QProcess::NormalExit ||
+        mounting.exitCode() != 0) {
+        refusal = QStringLiteral("no mount by %1: %2")
+                      .arg(arguments.join(u' '), QString::fromLocal8Bit(mounting.readAll()).trimmed());
+        return false;
+    }
+    this->at = at;
+    return true;
+}
+
+ExfatStick::ExfatStick(const QString& image, const QString& at) {
+    if (!refusal.isEmpty())
+        return;
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(16 << 20)) {
+        refusal = QStringLiteral("no image for the stick at %1").arg(image);
+        return;
+    }
+    file.close();
+    QProcess format;
+    format.setProcessChannelMode(QProcess::MergedChannels);
+    format.start(QStringLiteral("mkfs.exfat"), {image});
+    if (!format.waitForFinished(30000) || format.exitStatus() != QProcess::NormalExit ||
+        format.exitCode() != 0) {
+        refusal = QStringLiteral("no exFAT file system made (mkfs.exfat, of exfatprogs): %1")
+                      .arg(format.errorString());
+        return;
+    }
+    mountByProgram({QStringLiteral("-t"), QStringLiteral("exfat-fuse"), QStringLiteral("-o"),
+                    QStringLiteral("loop"), image},
+                   at);
+}
+
+bool letGoOfUnusedFiles() {
+    ::sync();
+    QFile caches(QStringLiteral("/proc/sys/vm/drop_caches"));
+    return caches.open(QIODevice::WriteOnly) && caches.write("2\n") == 2 && caches.flush();
 }
 
 BindMount::BindMount(const QString& folder, const QString& at, bool readOnly, bool withItsMounts) {

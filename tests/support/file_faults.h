@@ -2,6 +2,7 @@
 // Faults of the file system that tests provoke: a folder no one may write in,
 // a disk that is full, and a disk that fails one step of a save.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <sys/resource.h>
 
@@ -54,6 +55,9 @@ protected:
     // Mounts at `at` (made for it) as the system's mount() is told; false when refused.
     bool mount(const char* source, const QString& at, const char* type, unsigned long flags,
                const char* options = nullptr);
+    // Mounts at `at` (made for it) by the system's own mount program, told these
+    // arguments before `at`; false when refused.
+    bool mountByProgram(const QStringList& arguments, const QString& at);
 
 private:
     QString at;
@@ -73,6 +77,19 @@ class TmpfsMount : public Mount {
 public:
     explicit TmpfsMount(const QString& at);
 };
+
+// While alive, a USB stick's file system, exFAT as its FUSE driver
+// (exfat-fuse) serves it, is mounted at `at`, from a new image at `image`: a
+// file system whose driver numbers a file anew whenever the system has let go
+// of it.
+class ExfatStick : public Mount {
+public:
+    ExfatStick(const QString& image, const QString& at);
+};
+
+// Makes the system let go of every file it is not using (as it does when
+// memory runs short): false where this process may not.
+bool letGoOfUnusedFiles();
 
 // While alive, this thread is held to the permissions of files and folders as
 // any user is, the superuser too (who otherwise reads, writes and lists

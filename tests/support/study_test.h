@@ -43,6 +43,12 @@ void type(QLineEdit* box, const QString& text);
 // The recorded messages, one a line, for a failing check to print.
 QByteArray listed(const messages::Recorder& recorded);
 
+// What a session shows when it shows this one message and no other, to
+// compare with what it showed: QCOMPARE(session.messages.shown, onlyMessage(...)).
+inline QList<messages::Shown> onlyMessage(messages::Icon icon, const QString& text) {
+    return {messages::Shown{icon, text}};
+}
+
 // Saves a picture of the window to $VORLUX_GRAB_DIR/<name>.png when that
 // variable is set, for looking at what a window shows.
 void grabIfAsked(QWidget* window, const QString& name);

@@ -1,0 +1,126 @@
+// One installation shared by the users of a team: each makes reports with the
+// program in a folder of their own, and every report rewrites the description
+// template in the program's words/ folder. Whoever made the last report, under
+// whatever umask, the next user of the team makes theirs; where the folder
+// keeps each user's files from the others (sticky), that is said before
+// anything is built.
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "docx_reader.h"
+#include "file_contents.h"
+#include "file_faults.h"
+#include "other_user.h"
+#include "platform/runtime/forms.h"
+#include "report_program.h"
+#include "report_word/browse.h"
+#include "study_test.h"
+
+using testsupport::filesIn;
+
+namespace {
+
+constexpr gid_t team = 60100;
+const testsupport::User first{60001, 60001, {team}, 077};
+const testsupport::User second{60002, 60002, {team}, 022};
+
+void setOwner(const QString& path, uid_t owner, gid_t group, mode_t mode) {
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), owner, group), 0);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+// What the user's press of "create report" in the save-as window left: the
+// messages shown, a line each, then the files handed to the desktop, and how
+// many files the disk was asked to write meanwhile.
+QString reportMadeBy(const testsupport::User& user, testsupport::Session& session, browse* window) {
+    return testsupport::asUser(user, [&] {
+        int writes = 0;
+        testsupport::DiskFault disk([&](office::DiskStep step, const QString&) {
+            writes += step == office::DiskStep::Write;
+            return 0;
+        });
+        window->create_report->click();
+        session.settle();
+        QString left;
+        for (const messages::Shown& shown : session.messages.shown)
+            left += (shown.icon == messages::Icon::Critical ? QStringLiteral("critical: ")
+                                                            : QStringLiteral("information: ")) +
+                    shown.text + u'\n';
+        return left + QStringLiteral("opened %1; %2 writes").arg(session.desktop.opened.size()).arg(writes);
+    });
+}
+
+} // namespace
+
+class ReportSharedInstallationTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The team's installation: words/ the team's (2775), its template 0664. A
+    // user whose umask keeps every new file private makes a report; the
+    // template stays the team's to read and write, and the next user of the
+    // team makes a report too.
+    void oneUserAfterAnother() {
+        if (const QString why = testsupport::noOtherUsers(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        testsupport::Session session;
+        testsupport::ReportProgram program;
+        testsupport::typeStudy();
+        setOwner(program.folder, 0, 0, 0755);
+        setOwner(program.words, 0, team, 02775);
+        const QString description = program.templatePath(QStringLiteral("perigrafh.doc"));
+        setOwner(description, second.id, team, 0664);
+        setOwner(program.reports, 0, 0, 0777);
+        browse* window = testsupport::saveAsWindow(program.reports);
+
+        QCOMPARE(reportMadeBy(first, session, window), QStringLiteral("opened 1; 7 writes"));
+        struct stat kept;
+        QCOMPARE(::stat(QFile::encodeName(description).constData(), &kept), 0);
+        QCOMPARE(int(kept.st_mode & 07777), 0664);
+        QCOMPARE(uint(kept.st_gid), uint(team));
+
+        window->Text1->setText(QStringLiteral("Μελέτη Λάρισας"));
+        QCOMPARE(reportMadeBy(second, session, window), QStringLiteral("opened 1; 7 writes"));
+        QVERIFY(testsupport::DocxReader(program.reports + QStringLiteral("/Μελέτη Λάρισας.doc"))
+                    .body()
+                    .contains(testsupport::studyDescription));
+        QCOMPARE(::stat(QFile::encodeName(description).constData(), &kept), 0);
+        QCOMPARE(int(kept.st_mode & 07777), 0664);
+        QCOMPARE(uint(kept.st_gid), uint(team));
+    }
+
+    // words/ shared as a folder everybody may write, with the sticky bit: the
+    // system lets no user replace another's template there. The report is
+    // refused before anything is built, with a message that says so.
+    void aFolderThatKeepsEachUsersFiles() {
+        if (const QString why = testsupport::noOtherUsers(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        testsupport::Session session;
+        testsupport::ReportProgram program;
+        testsupport::typeStudy();
+        setOwner(program.folder, 0, 0, 0755);
+        setOwner(program.words, 0, 0, 01777);
+        const QString description = program.templatePath(QStringLiteral("perigrafh.doc"));
+        setOwner(description, second.id, second.group, 0666);
+        setOwner(program.reports, 0, 0, 0777);
+        browse* window = testsupport::saveAsWindow(program.reports);
+        const auto templatesBefore = program.templateBytes();
+
+        QCOMPARE(
+            reportMadeBy(first, session, window),
+            QStringLiteral("critical: Η αναφορά «%1/%2.doc» δεν δημιουργήθηκε.\nΤο πρότυπο της περιγραφής "
+                           "«%3» ανήκει σε άλλον χρήστη, και ο φάκελος «%4» του προγράμματος είναι "
+                           "κοινόχρηστος φάκελος που φυλάσσει τα αρχεία κάθε χρήστη (sticky): μόνο ο "
+                           "χρήστης αυτός μπορεί να αντικαταστήσει το πρότυπο, που ξαναγράφεται σε κάθε "
+                           "αναφορά, γι' αυτό δεν μπορεί να συντεθεί αναφορά. Ο διαχειριστής της "
+                           "εγκατάστασης μπορεί να δώσει τον φάκελο σε μια ομάδα χρηστών χωρίς αυτή την "
+                           "ιδιότητα.\nopened 0; 0 writes")
+                .arg(program.reports, testsupport::reportName, description, program.words));
+        QCOMPARE(program.templateBytes(), templatesBefore);
+        QCOMPARE(filesIn(program.reports), QStringList());
+    }
+};
+
+QTEST_MAIN(ReportSharedInstallationTest)
+#include "test_report_shared_installation.moc"
