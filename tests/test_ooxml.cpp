@@ -2,6 +2,7 @@
 // touched kept byte for byte, and packages no reader would take never written.
 #include <QtTest>
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "file_contents.h"
@@ -98,6 +99,60 @@ private slots:
         testsupport::savePackage(package, path);
         QCOMPARE(testsupport::packageAt(path).xml(documentPart).select_node("//w:t").node().text().get(),
                  "   ");
+    }
+
+    // A part declared in another encoding, parsed and changed, is written as
+    // UTF-8 under a declaration that says so, and reads back as it was meant;
+    // the same bytes in a part nobody parsed are kept as they came.
+    void declaredEncodingsReadBack_data() {
+        QTest::addColumn<QByteArray>("part");    // the part's bytes as read
+        QTest::addColumn<QByteArray>("written"); // its declaration once written
+        const auto encoded = [](QStringConverter::Encoding encoding, const char* declaration,
+                                QStringConverter::Flags flags = QStringConverter::Flag::Default) {
+            const QString text =
+                QString::fromLatin1(declaration) + QStringLiteral("<root><t>café</t></root>");
+            return QByteArray(QStringEncoder(encoding, flags).encode(text));
+        };
+        const QByteArray utf8 = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+        QTest::newRow("ISO-8859-1") << encoded(QStringConverter::Latin1,
+                                               R"(<?xml version="1.0" encoding="ISO-8859-1"?>)")
+                                    << utf8;
+        QTest::newRow("latin1, standalone")
+            << encoded(QStringConverter::Latin1,
+                       R"(<?xml version="1.0" encoding="latin1" standalone="yes"?>)")
+            << QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)");
+        QTest::newRow("UTF-16 with its byte order mark")
+            << encoded(QStringConverter::Utf16LE, R"(<?xml version="1.0" encoding="UTF-16"?>)",
+                       QStringConverter::Flag::WriteBom)
+            << utf8;
+        QTest::newRow("UTF-16BE") << encoded(QStringConverter::Utf16BE,
+                                             R"(<?xml version="1.0" encoding="UTF-16BE"?>)")
+                                  << utf8;
+        QTest::newRow("UTF-16 declared over UTF-8 bytes")
+            << encoded(QStringConverter::Utf8, R"(<?xml version="1.0" encoding="utf-16"?>)") << utf8;
+        QTest::newRow("UTF-8 in lower case, kept")
+            << encoded(QStringConverter::Utf8, R"(<?xml version="1.0" encoding="utf-8"?>)")
+            << QByteArray(R"(<?xml version="1.0" encoding="utf-8"?>)");
+    }
+    void declaredEncodingsReadBack() {
+        QFETCH(QByteArray, part);
+        QFETCH(QByteArray, written);
+        const QString unparsedPart = QStringLiteral("customXml/item2.xml");
+        ooxml::Package package = samplePackage();
+        package.setBytes(customPart, part);
+        package.setBytes(unparsedPart, part);
+
+        ooxml::Package read = ooxml::Package::fromBytes(package.toBytes(), QStringLiteral("a.docx"));
+        read.xml(customPart).child("root").append_child("t").text().set("Ηλεκτρομαγνητική");
+        ooxml::Package reread = ooxml::Package::fromBytes(read.toBytes(), QStringLiteral("a.docx"));
+
+        QCOMPARE(reread.bytes(customPart),
+                 written + QByteArray("<root><t>café</t><t>Ηλεκτρομαγνητική</t></root>"));
+        QStringList texts;
+        for (pugi::xml_node t : reread.xml(customPart).child("root").children("t"))
+            texts << QString::fromUtf8(t.text().get());
+        QCOMPARE(texts, QStringList({QStringLiteral("café"), QStringLiteral("Ηλεκτρομαγνητική")}));
+        QCOMPARE(reread.bytes(unparsedPart), part);
     }
 
     void partNamesResolve_data() {

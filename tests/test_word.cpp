@@ -2,6 +2,7 @@
 // reading the written files back.
 #include <QtTest>
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -224,6 +225,41 @@ private slots:
         QCOMPARE(report.paragraphs().count(), 5); // four cells and the closing paragraph
         report.saveAs(office::SaveTarget(dir.filePath(QStringLiteral("r.doc"))));
         QCOMPARE(DocxReader(dir.filePath(QStringLiteral("r.doc"))).body(), QStringList({"[table]", ""}));
+    }
+
+    // A template whose main part is declared and written in another encoding
+    // takes a Greek description and reads back, at the next start, as typed.
+    void aTemplateInAnotherEncodingReadsBack_data() {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1");
+        QTest::newRow("UTF-16") << QByteArray("UTF-16");
+    }
+    void aTemplateInAnotherEncodingReadsBack() {
+        QFETCH(QByteArray, encoding);
+        // Text that Latin-1 can carry; the Greek comes with the description.
+        const QString xml =
+            QString::fromUtf8(documentXml(paragraph("template") + paragraph("café")))
+                .replace(QStringLiteral("encoding=\"UTF-8\""),
+                         QStringLiteral("encoding=\"%1\"").arg(QString::fromLatin1(encoding)));
+        ooxml::Package package = word::blankPackage();
+        package.setBytes(
+            documentPart,
+            encoding == "UTF-16"
+                ? QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(xml)
+                : QStringEncoder(QStringConverter::Latin1).encode(xml));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("perigrafh.doc"));
+        testsupport::savePackage(package, path);
+
+        word::Application app;
+        app.documents().open(path).paragraphs().item(1).range().setText(QStringLiteral("Ιστός στο δώμα"));
+        app.activeDocument().save();
+        app.quit();
+        const DocxReader reread(path);
+        QCOMPARE(reread.body(), QStringList({"Ιστός στο δώμα", "café"}));
+        // Any other reader takes the declaration at its word.
+        QVERIFY(reread.package.bytes(documentPart)
+                    .startsWith(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"));
     }
 
     void cellTakesText_data() {

@@ -182,6 +182,19 @@ bool nestedTooDeep(const pugi::xml_node root) {
     return false;
 }
 
+// A parsed part is held, and written back, as UTF-8 (the parser decodes
+// UTF-16, UTF-32 and ISO-8859-1): a declaration naming another encoding would
+// make the next reader decode the written bytes wrongly.
+void declareUtf8(pugi::xml_document& doc) {
+    for (pugi::xml_node node : doc.children()) {
+        if (node.type() != pugi::node_declaration)
+            continue;
+        pugi::xml_attribute encoding = node.attribute("encoding");
+        if (encoding && qstricmp(encoding.value(), "UTF-8") != 0)
+            encoding.set_value("UTF-8");
+    }
+}
+
 } // namespace
 
 struct Package::Part {
@@ -204,6 +217,7 @@ struct Package::Part {
                                            "(στοιχεία φωλιασμένα σε βάθος πάνω από %3).")
                                 .arg(quotedPart(name), quoted(owner))
                                 .arg(deepestNesting));
+            declareUtf8(*parsedDoc);
             doc = std::move(parsedDoc);
         }
         return *doc;
