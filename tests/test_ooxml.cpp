@@ -8,6 +8,7 @@
 #include "file_contents.h"
 #include "package_files.h"
 #include "platform/office/ooxml.h"
+#include "zip_bytes.h"
 
 using testsupport::filesIn;
 using testsupport::readFile;
@@ -23,6 +24,9 @@ const QString customPart = QStringLiteral("customXml/item1.xml");
 const QByteArray binaryBytes = QByteArray("\x89PNG\r\n\x1a\n\0\xff\xfe", 11);
 // XML as another program writes it: indentation, a comment, single quotes.
 const QByteArray foreignXml = "<?xml version='1.0'?>\r\n<root>\n  <!-- kept -->\n  <a  b='1'/>\n</root>\n";
+
+const QByteArray noContentTypes =
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>";
 
 ooxml::Package samplePackage() {
     ooxml::Package package;
@@ -237,6 +241,43 @@ private slots:
             QVERIFY2(e.message().contains(documentPart) && e.message().contains(QStringLiteral("x.docx")),
                      e.what());
         }
+    }
+
+    // A part that would unfold into more than 4 million tags and attributes
+    // (a few MB deflated into a small file) is refused before it is parsed;
+    // one at the very bound is parsed.
+    void partsThatUnfoldTooFar_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("message"); // empty: parsed
+        const QString refused =
+            QStringLiteral("Το τμήμα «word/document.xml» του αρχείου «πρότυπο.doc» δεν είναι "
+                           "έγκυρο XML (πάνω από 4 εκατομμύρια ετικέτες και χαρακτηριστικά).");
+        // Four tags around the body: <w:document>, <w:body> and their ends.
+        const auto body = [](const QByteArray& content) {
+            return "<w:document><w:body>" + content + "</w:body></w:document>";
+        };
+        QTest::newRow("empty paragraphs, one past the bound")
+            << body(QByteArray("<w:p/>").repeated(4000000 - 4 + 1)) << refused;
+        QTest::newRow("attributes of one paragraph, one past the bound")
+            << body("<w:p" + QByteArray(" a=\"\"").repeated(4000000 - 5 + 1) + "/>") << refused;
+        QTest::newRow("empty paragraphs at the bound")
+            << body(QByteArray("<w:p/>").repeated(4000000 - 4)) << QString();
+    }
+    void partsThatUnfoldTooFar() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, message);
+        const QByteArray zip =
+            testsupport::zipOf({testsupport::deflatedEntry("[Content_Types].xml", noContentTypes),
+                                testsupport::deflatedEntry("word/document.xml", xml)});
+        QVERIFY(zip.size() < xml.size() / 100);
+        ooxml::Package package = ooxml::Package::fromBytes(zip, QStringLiteral("πρότυπο.doc"));
+        QString caught;
+        try {
+            QVERIFY(package.xml(documentPart).child("w:document").child("w:body").first_child());
+        } catch (const ooxml::Error& e) {
+            caught = e.message();
+        }
+        QCOMPARE(caught, message);
     }
 
     // A package that open() would refuse is never written, for once on disk no

@@ -475,6 +475,36 @@ private slots:
         QCOMPARE(DocxReader(recorder.opened.first()).body(), QStringList({"αλλαγμένο", ""}));
     }
 
+    // A template of millions of empty paragraphs, a few MB deflated into a small
+    // file, is refused whole at the first look into it, and named.
+    void aTemplateThatUnfoldsTooFarIsRefused_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("count its paragraphs") << "count";
+        QTest::newRow("copy its content") << "copy";
+        QTest::newRow("paste into it") << "paste";
+    }
+    void aTemplateThatUnfoldsTooFarIsRefused() {
+        QFETCH(QString, operation);
+        QTemporaryDir dir;
+        const QString path = writeDocument(dir.filePath(QStringLiteral("eisagwgh.doc")),
+                                           QByteArray("<w:p/>").repeated(4000000));
+        QVERIFY(QFileInfo(path).size() < 1 << 20);
+        word::Application app;
+        word::Document& document = app.documents().open(path);
+        app.documents().add().content().copy();
+        const QString message = failureOf([&] {
+            if (operation == "count")
+                document.paragraphs().count();
+            else if (operation == "copy")
+                document.content().copy();
+            else
+                document.paragraphs().item(1).range().paste();
+        });
+        QCOMPARE(message, QStringLiteral("Το τμήμα «word/document.xml» του αρχείου «%1» δεν είναι έγκυρο XML "
+                                         "(πάνω από 4 εκατομμύρια ετικέτες και χαρακτηριστικά).")
+                              .arg(path));
+    }
+
     void unreadableDocumentsAreNamed_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("cause");
