@@ -451,6 +451,83 @@ private slots:
                     .contains("shown"));
     }
 
+    // A reference past the last row or column of a sheet (XFD1048576) is no
+    // reference a spreadsheet writes: the workbook is damaged, said so by name,
+    // and nothing is written or shown.
+    void damagedReferencesAreRefused_data() {
+        QTest::addColumn<QByteArray>("dimension");
+        QTest::addColumn<QByteArray>("sheetData");
+        QTest::newRow("a cell past the last column")
+            << QByteArray("A1:B2") << QByteArray(R"(<row r="1"><c r="XFE1"><v>1</v></c></row>)");
+        QTest::newRow("a cell of eight letters")
+            << QByteArray("A1:B2") << QByteArray(R"(<row r="1"><c r="AAAAAAAA1"><v>1</v></c></row>)");
+        QTest::newRow("a used range past the last column") << QByteArray("A1:XFE2") << QByteArray();
+        QTest::newRow("a used range of eight letters") << QByteArray("A1:ZZZZZZZZ2") << QByteArray();
+        QTest::newRow("a used range past the last row") << QByteArray("A1:B1048577") << QByteArray();
+        QTest::newRow("a used range whose row is 2^32 + 1") << QByteArray("A1:B4294967297") << QByteArray();
+        QTest::newRow("a used range of twenty digits")
+            << QByteArray("A99999999999999999999:B2") << QByteArray();
+    }
+    void damagedReferencesAreRefused() {
+        QFETCH(QByteArray, dimension);
+        QFETCH(QByteArray, sheetData);
+        testsupport::TemporaryFolder temporary;
+        desktop::Recorder opened;
+        const QString path = writeWorkbook(dir.filePath(QStringLiteral("χαλασμένο.xlsx")),
+                                           {{"worksheet", worksheet(dimension, sheetData)}});
+        const QByteArray original = fileBytes(path);
+        QString caught;
+        try {
+            excel::Application excel;
+            excel.workbooks().open(path);
+            excel.cells(1, 2).setValue(QStringLiteral("x"));
+            excel.setVisible(true);
+        } catch (const excel::Error& e) {
+            caught = e.message();
+        }
+        QCOMPARE(caught, QStringLiteral("Το βιβλίο εργασίας «%1» είναι κατεστραμμένο: το ενεργό φύλλο του "
+                                        "αναφέρεται σε κελί εκτός φύλλου.")
+                             .arg(path));
+        QVERIFY(opened.opened.isEmpty());
+        QVERIFY(temporary.files().isEmpty());
+        QCOMPARE(fileBytes(path), original);
+    }
+
+    // The last row and column of a sheet are read as any other.
+    void theLastCellOfASheetIsRead_data() {
+        QTest::addColumn<QByteArray>("dimension");
+        QTest::addColumn<QByteArray>("sheetData");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("the last cell written over")
+            << QByteArray("A1:XFD1048576")
+            << QByteArray(R"(<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)") << 1048576 << 16384
+            << QByteArray(
+                   R"(<dimension ref="A1:XFD1048576"/><sheetData><row r="1048576"><c r="XFD1048576" t="inlineStr"><is><t>x</t></is></c></row></sheetData>)");
+        QTest::newRow("a used range of the last cell widened")
+            << QByteArray("XFD1048576") << QByteArray() << 1 << 1
+            << QByteArray(
+                   R"(<dimension ref="A1:XFD1048576"/><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>x</t></is></c></row></sheetData>)");
+    }
+    void theLastCellOfASheetIsRead() {
+        QFETCH(QByteArray, dimension);
+        QFETCH(QByteArray, sheetData);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QByteArray, after);
+        testsupport::TemporaryFolder temporary;
+        desktop::Recorder opened;
+        const QString path = writeWorkbook(dir.filePath(QStringLiteral("last.xlsx")),
+                                           {{"worksheet", worksheet(dimension, sheetData)}});
+        excel::Application excel;
+        excel.workbooks().open(path);
+        excel.cells(row, column).setValue(QStringLiteral("x"));
+        excel.setVisible(true);
+        QCOMPARE(opened.opened.size(), 1);
+        QCOMPARE(writtenSheet(opened.opened.front(), QStringLiteral("xl/sheets/worksheet1.xml")), after);
+    }
+
     void cellsOutsideTheSheet_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");

@@ -2,11 +2,13 @@
 // touched kept byte for byte, and packages no reader would take never written.
 #include <QtTest>
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "file_contents.h"
 #include "package_files.h"
 #include "platform/office/ooxml.h"
+#include "zip_bytes.h"
 
 using testsupport::filesIn;
 using testsupport::readFile;
@@ -22,6 +24,9 @@ const QString customPart = QStringLiteral("customXml/item1.xml");
 const QByteArray binaryBytes = QByteArray("\x89PNG\r\n\x1a\n\0\xff\xfe", 11);
 // XML as another program writes it: indentation, a comment, single quotes.
 const QByteArray foreignXml = "<?xml version='1.0'?>\r\n<root>\n  <!-- kept -->\n  <a  b='1'/>\n</root>\n";
+
+const QByteArray noContentTypes =
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>";
 
 ooxml::Package samplePackage() {
     ooxml::Package package;
@@ -98,6 +103,60 @@ private slots:
         testsupport::savePackage(package, path);
         QCOMPARE(testsupport::packageAt(path).xml(documentPart).select_node("//w:t").node().text().get(),
                  "   ");
+    }
+
+    // A part declared in another encoding, parsed and changed, is written as
+    // UTF-8 under a declaration that says so, and reads back as it was meant;
+    // the same bytes in a part nobody parsed are kept as they came.
+    void declaredEncodingsReadBack_data() {
+        QTest::addColumn<QByteArray>("part");    // the part's bytes as read
+        QTest::addColumn<QByteArray>("written"); // its declaration once written
+        const auto encoded = [](QStringConverter::Encoding encoding, const char* declaration,
+                                QStringConverter::Flags flags = QStringConverter::Flag::Default) {
+            const QString text =
+                QString::fromLatin1(declaration) + QStringLiteral("<root><t>café</t></root>");
+            return QByteArray(QStringEncoder(encoding, flags).encode(text));
+        };
+        const QByteArray utf8 = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+        QTest::newRow("ISO-8859-1") << encoded(QStringConverter::Latin1,
+                                               R"(<?xml version="1.0" encoding="ISO-8859-1"?>)")
+                                    << utf8;
+        QTest::newRow("latin1, standalone")
+            << encoded(QStringConverter::Latin1,
+                       R"(<?xml version="1.0" encoding="latin1" standalone="yes"?>)")
+            << QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)");
+        QTest::newRow("UTF-16 with its byte order mark")
+            << encoded(QStringConverter::Utf16LE, R"(<?xml version="1.0" encoding="UTF-16"?>)",
+                       QStringConverter::Flag::WriteBom)
+            << utf8;
+        QTest::newRow("UTF-16BE") << encoded(QStringConverter::Utf16BE,
+                                             R"(<?xml version="1.0" encoding="UTF-16BE"?>)")
+                                  << utf8;
+        QTest::newRow("UTF-16 declared over UTF-8 bytes")
+            << encoded(QStringConverter::Utf8, R"(<?xml version="1.0" encoding="utf-16"?>)") << utf8;
+        QTest::newRow("UTF-8 in lower case, kept")
+            << encoded(QStringConverter::Utf8, R"(<?xml version="1.0" encoding="utf-8"?>)")
+            << QByteArray(R"(<?xml version="1.0" encoding="utf-8"?>)");
+    }
+    void declaredEncodingsReadBack() {
+        QFETCH(QByteArray, part);
+        QFETCH(QByteArray, written);
+        const QString unparsedPart = QStringLiteral("customXml/item2.xml");
+        ooxml::Package package = samplePackage();
+        package.setBytes(customPart, part);
+        package.setBytes(unparsedPart, part);
+
+        ooxml::Package read = ooxml::Package::fromBytes(package.toBytes(), QStringLiteral("a.docx"));
+        read.xml(customPart).child("root").append_child("t").text().set("Ηλεκτρομαγνητική");
+        ooxml::Package reread = ooxml::Package::fromBytes(read.toBytes(), QStringLiteral("a.docx"));
+
+        QCOMPARE(reread.bytes(customPart),
+                 written + QByteArray("<root><t>café</t><t>Ηλεκτρομαγνητική</t></root>"));
+        QStringList texts;
+        for (pugi::xml_node t : reread.xml(customPart).child("root").children("t"))
+            texts << QString::fromUtf8(t.text().get());
+        QCOMPARE(texts, QStringList({QStringLiteral("café"), QStringLiteral("Ηλεκτρομαγνητική")}));
+        QCOMPARE(reread.bytes(unparsedPart), part);
     }
 
     void partNamesResolve_data() {
@@ -182,6 +241,43 @@ private slots:
             QVERIFY2(e.message().contains(documentPart) && e.message().contains(QStringLiteral("x.docx")),
                      e.what());
         }
+    }
+
+    // A part that would unfold into more than 4 million tags and attributes
+    // (a few MB deflated into a small file) is refused before it is parsed;
+    // one at the very bound is parsed.
+    void partsThatUnfoldTooFar_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("message"); // empty: parsed
+        const QString refused =
+            QStringLiteral("Το τμήμα «word/document.xml» του αρχείου «πρότυπο.doc» δεν είναι "
+                           "έγκυρο XML (πάνω από 4 εκατομμύρια ετικέτες και χαρακτηριστικά).");
+        // Four tags around the body: <w:document>, <w:body> and their ends.
+        const auto body = [](const QByteArray& content) {
+            return "<w:document><w:body>" + content + "</w:body></w:document>";
+        };
+        QTest::newRow("empty paragraphs, one past the bound")
+            << body(QByteArray("<w:p/>").repeated(4000000 - 4 + 1)) << refused;
+        QTest::newRow("attributes of one paragraph, one past the bound")
+            << body("<w:p" + QByteArray(" a=\"\"").repeated(4000000 - 5 + 1) + "/>") << refused;
+        QTest::newRow("empty paragraphs at the bound")
+            << body(QByteArray("<w:p/>").repeated(4000000 - 4)) << QString();
+    }
+    void partsThatUnfoldTooFar() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, message);
+        const QByteArray zip =
+            testsupport::zipOf({testsupport::deflatedEntry("[Content_Types].xml", noContentTypes),
+                                testsupport::deflatedEntry("word/document.xml", xml)});
+        QVERIFY(zip.size() < xml.size() / 100);
+        ooxml::Package package = ooxml::Package::fromBytes(zip, QStringLiteral("πρότυπο.doc"));
+        QString caught;
+        try {
+            QVERIFY(package.xml(documentPart).child("w:document").child("w:body").first_child());
+        } catch (const ooxml::Error& e) {
+            caught = e.message();
+        }
+        QCOMPARE(caught, message);
     }
 
     // A package that open() would refuse is never written, for once on disk no

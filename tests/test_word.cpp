@@ -2,6 +2,7 @@
 // reading the written files back.
 #include <QtTest>
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -226,6 +227,41 @@ private slots:
         QCOMPARE(DocxReader(dir.filePath(QStringLiteral("r.doc"))).body(), QStringList({"[table]", ""}));
     }
 
+    // A template whose main part is declared and written in another encoding
+    // takes a Greek description and reads back, at the next start, as typed.
+    void aTemplateInAnotherEncodingReadsBack_data() {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1");
+        QTest::newRow("UTF-16") << QByteArray("UTF-16");
+    }
+    void aTemplateInAnotherEncodingReadsBack() {
+        QFETCH(QByteArray, encoding);
+        // Text that Latin-1 can carry; the Greek comes with the description.
+        const QString xml =
+            QString::fromUtf8(documentXml(paragraph("template") + paragraph("café")))
+                .replace(QStringLiteral("encoding=\"UTF-8\""),
+                         QStringLiteral("encoding=\"%1\"").arg(QString::fromLatin1(encoding)));
+        ooxml::Package package = word::blankPackage();
+        package.setBytes(
+            documentPart,
+            encoding == "UTF-16"
+                ? QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(xml)
+                : QStringEncoder(QStringConverter::Latin1).encode(xml));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("perigrafh.doc"));
+        testsupport::savePackage(package, path);
+
+        word::Application app;
+        app.documents().open(path).paragraphs().item(1).range().setText(QStringLiteral("Ιστός στο δώμα"));
+        app.activeDocument().save();
+        app.quit();
+        const DocxReader reread(path);
+        QCOMPARE(reread.body(), QStringList({"Ιστός στο δώμα", "café"}));
+        // Any other reader takes the declaration at its word.
+        QVERIFY(reread.package.bytes(documentPart)
+                    .startsWith(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"));
+    }
+
     void cellTakesText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
@@ -437,6 +473,36 @@ private slots:
         QCOMPARE(waits, 0);
         QCOMPARE(recorder.opened.size(), 1);
         QCOMPARE(DocxReader(recorder.opened.first()).body(), QStringList({"αλλαγμένο", ""}));
+    }
+
+    // A template of millions of empty paragraphs, a few MB deflated into a small
+    // file, is refused whole at the first look into it, and named.
+    void aTemplateThatUnfoldsTooFarIsRefused_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("count its paragraphs") << "count";
+        QTest::newRow("copy its content") << "copy";
+        QTest::newRow("paste into it") << "paste";
+    }
+    void aTemplateThatUnfoldsTooFarIsRefused() {
+        QFETCH(QString, operation);
+        QTemporaryDir dir;
+        const QString path = writeDocument(dir.filePath(QStringLiteral("eisagwgh.doc")),
+                                           QByteArray("<w:p/>").repeated(4000000));
+        QVERIFY(QFileInfo(path).size() < 1 << 20);
+        word::Application app;
+        word::Document& document = app.documents().open(path);
+        app.documents().add().content().copy();
+        const QString message = failureOf([&] {
+            if (operation == "count")
+                document.paragraphs().count();
+            else if (operation == "copy")
+                document.content().copy();
+            else
+                document.paragraphs().item(1).range().paste();
+        });
+        QCOMPARE(message, QStringLiteral("Το τμήμα «word/document.xml» του αρχείου «%1» δεν είναι έγκυρο XML "
+                                         "(πάνω από 4 εκατομμύρια ετικέτες και χαρακτηριστικά).")
+                              .arg(path));
     }
 
     void unreadableDocumentsAreNamed_data() {

@@ -19,7 +19,10 @@ QString cellName(int row, int column);
 QString escaped(const QString& text);
 
 // Puts text into the cell as a string (never a number or formula), keeping the
-// cell's style. Throws excel::Error when the part is not a worksheet.
-void setText(pugi::xml_document& worksheet, int row, int column, const QString& text);
+// cell's style. Throws excel::Error when the part is not a worksheet, or when a
+// reference it reads lies past the last row or column of a sheet: the workbook
+// (its file, as the message names it) is damaged, and the sheet is left as it was.
+void setText(pugi::xml_document& worksheet, int row, int column, const QString& text,
+             const QString& workbook);
 
 } // namespace excel::sheet

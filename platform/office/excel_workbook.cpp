@@ -99,7 +99,7 @@ void WorkbookFile::load() {
 void WorkbookFile::setText(int row, int column, const QString& text) {
     if (!package)
         load();
-    sheet::setText(package->xml(activeSheetPart), row, column, text);
+    sheet::setText(package->xml(activeSheetPart), row, column, text, filePath);
     changed = true;
     copyPath.clear();
 }

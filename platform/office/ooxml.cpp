@@ -182,6 +182,33 @@ bool nestedTooDeep(const pugi::xml_node root) {
     return false;
 }
 
+// What a part unfolds into once parsed: each element, comment or instruction
+// opens with '<' (at most one text before it) and each attribute has its '=',
+// and each costs the document model a node of 40 to 64 bytes, however few bytes
+// of XML it took: millions of "<w:p/>" deflated into a small file would take
+// gigabytes. Real XML spends 10 to 20 bytes on each (the program's templates
+// hold a few thousand, a report some ten thousand), so a part of some 40 MB of
+// real XML is still taken, and none costs more than a few hundred MB parsed.
+// Counted before the parser spends anything.
+constexpr qsizetype mostTagsAndAttributes = 4'000'000;
+
+qsizetype tagsAndAttributes(const QByteArray& xml) {
+    return std::count(xml.begin(), xml.end(), '<') + std::count(xml.begin(), xml.end(), '=');
+}
+
+// A parsed part is held, and written back, as UTF-8 (the parser decodes
+// UTF-16, UTF-32 and ISO-8859-1): a declaration naming another encoding would
+// make the next reader decode the written bytes wrongly.
+void declareUtf8(pugi::xml_document& doc) {
+    for (pugi::xml_node node : doc.children()) {
+        if (node.type() != pugi::node_declaration)
+            continue;
+        pugi::xml_attribute encoding = node.attribute("encoding");
+        if (encoding && qstricmp(encoding.value(), "UTF-8") != 0)
+            encoding.set_value("UTF-8");
+    }
+}
+
 } // namespace
 
 struct Package::Part {
@@ -192,6 +219,11 @@ struct Package::Part {
 
     pugi::xml_document& parsed() const {
         if (!doc) {
+            if (tagsAndAttributes(bytes) > mostTagsAndAttributes)
+                throw Error(QStringLiteral("Το τμήμα %1 του αρχείου %2 δεν είναι έγκυρο XML "
+                                           "(πάνω από %3 εκατομμύρια ετικέτες και χαρακτηριστικά).")
+                                .arg(quotedPart(name), quoted(owner))
+                                .arg(mostTagsAndAttributes / 1'000'000));
             auto parsedDoc = std::make_unique<pugi::xml_document>();
             const pugi::xml_parse_result result = parsedDoc->load_buffer(
                 bytes.constData(), static_cast<size_t>(bytes.size()), parseOptions, pugi::encoding_auto);
@@ -204,6 +236,7 @@ struct Package::Part {
                                            "(στοιχεία φωλιασμένα σε βάθος πάνω από %3).")
                                 .arg(quotedPart(name), quoted(owner))
                                 .arg(deepestNesting));
+            declareUtf8(*parsedDoc);
             doc = std::move(parsedDoc);
         }
         return *doc;

@@ -52,7 +52,9 @@ public:
     // Adds the part at the end or replaces its bytes (dropping a parsed form).
     void setBytes(const QString& part, const QByteArray& data);
     // The part parsed as XML; parsed on first use, and what the caller changes in
-    // it is what is saved. Throws when absent or not well-formed.
+    // it is what is saved (as UTF-8, its declaration saying so). Throws when
+    // absent, not well-formed, nested more than 1000 deep, or holding more than
+    // 4 million tags and attributes (refused before it is parsed).
     pugi::xml_document& xml(const QString& part);
     // Adds an empty XML part (or empties an existing one) and returns it.
     pugi::xml_document& addXml(const QString& part);
