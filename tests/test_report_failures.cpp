@@ -270,11 +270,22 @@ private slots:
     }
 
     // A description that would make its template larger than any document the
-    // program reads back is refused before the template is written: written, it
-    // would stop every later report. The template here gives each paragraph a
-    // style of 100 KB, so 2,700 line breaks are enough; the shipped one takes
-    // some five million.
+    // program reads back (more than 256 MB, or a part of more than 4 million
+    // tags and attributes) is refused before the template is written: written,
+    // it would stop every later report. The template here gives each paragraph
+    // a style of 100 KB, or 1,000 attributes, so a few thousand line breaks are
+    // enough; the shipped one takes some five million, or some 700,000.
+    void aDescriptionTooLongForItsTemplate_data() {
+        QTest::addColumn<int>("styleName");  // bytes of the style name every paragraph carries
+        QTest::addColumn<int>("attributes"); // attributes every paragraph's properties carry
+        QTest::addColumn<int>("lines");      // of the description
+        QTest::newRow("more than 256 MB") << (100 << 10) << 0 << 2700;
+        QTest::newRow("more than 4 million tags and attributes") << 1 << 1000 << 4100;
+    }
     void aDescriptionTooLongForItsTemplate() {
+        QFETCH(int, styleName);
+        QFETCH(int, attributes);
+        QFETCH(int, lines);
         testsupport::Session session;
         testsupport::ReportProgram program;
         testsupport::TemporaryFolder temporary;
@@ -286,13 +297,13 @@ private slots:
                                            .child("w:document")
                                            .child("w:body")
                                            .child("w:p");
-            paragraph.child("w:pPr")
-                .child("w:pStyle")
-                .attribute("w:val")
-                .set_value(QByteArray(100 << 10, 'S').constData());
+            pugi::xml_node properties = paragraph.child("w:pPr");
+            properties.child("w:pStyle").attribute("w:val").set_value(QByteArray(styleName, 'S').constData());
+            for (int i = 0; i < attributes; ++i)
+                properties.append_attribute(QByteArray("w:a" + QByteArray::number(i)).constData()) = "1";
             testsupport::savePackage(styled, descriptionTemplate);
         }
-        const QString longDescription = QStringLiteral("Σταθμός στο δώμα.") + QString(2700, u'\n');
+        const QString longDescription = QStringLiteral("Σταθμός στο δώμα.") + QString(lines, u'\n');
         QWidget* box =
             forms::control<QWidget>(QStringLiteral("eisagwgh_meleths"), QStringLiteral("eisagwgh_txt"));
         forms::setTextOf(box, longDescription);

@@ -509,7 +509,8 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("cause");
         QTest::newRow("missing") << QByteArray() << "δεν βρέθηκε";
-        QTest::newRow("not a package") << QByteArray("plain text") << "δεν είναι έγγραφο Office Open XML";
+        QTest::newRow("not a package")
+            << QByteArray("plain text") << "δεν είναι έγγραφο Office Open XML (δεν είναι αρχείο zip).";
         QTest::newRow("not to be read by the user")
             << QByteArray("unreadable") << "δεν διαβάζεται (δεν επιτρέπεται η ανάγνωσή του).";
     }

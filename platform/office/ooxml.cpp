@@ -32,7 +32,22 @@ QString quotedPart(const QString& part) {
 
 namespace {
 
-// A serialised part would be larger than the room left for it.
+// What a part unfolds into once parsed: each element, comment or instruction
+// opens with '<' (at most one text before it) and each attribute has its '=',
+// and each costs the document model a node of 40 to 64 bytes, however few bytes
+// of XML it took: millions of "<w:p/>" deflated into a small file would take
+// gigabytes. Real XML spends 10 to 20 bytes on each (the program's templates
+// hold a few thousand, a report some ten thousand), so a part of some 40 MB of
+// real XML is still taken, and none costs more than a few hundred MB parsed.
+// Counted before the parser spends anything.
+constexpr qsizetype mostTagsAndAttributes = 4'000'000;
+
+qsizetype tagsAndAttributes(const QByteArray& xml) {
+    return std::count(xml.begin(), xml.end(), '<') + std::count(xml.begin(), xml.end(), '=');
+}
+
+// A serialised part would be larger than the room left for it, or unfold into
+// more than a reader takes.
 struct NoRoom {};
 
 // Takes a part's XML as it is serialised, or only counts it; never more than
@@ -42,9 +57,16 @@ struct ByteWriter : pugi::xml_writer {
     QByteArray* out = nullptr;
     qsizetype room = std::numeric_limits<qsizetype>::max();
     qsizetype size = 0;
+    qsizetype tagRoom = std::numeric_limits<qsizetype>::max(); // tags and attributes
     void write(const void* data, size_t count) override {
         if (count > static_cast<size_t>(room - size))
             throw NoRoom{};
+        if (tagRoom != std::numeric_limits<qsizetype>::max()) {
+            const QByteArrayView written(static_cast<const char*>(data), static_cast<qsizetype>(count));
+            tagRoom -= written.count('<') + written.count('=');
+            if (tagRoom < 0)
+                throw NoRoom{};
+        }
         size += static_cast<qsizetype>(count);
         if (out)
             out->append(static_cast<const char*>(data), static_cast<qsizetype>(count));
@@ -94,6 +116,30 @@ std::optional<QByteArray> readEntry(zip_t* archive, zip_int64_t index, const zip
     return data;
 }
 
+// Why a zip file could not be read or made, as the user reads it.
+QString zipCause(zip_error_t* error) {
+    switch (zip_error_code_zip(error)) {
+    case ZIP_ER_NOZIP:
+        return QStringLiteral("δεν είναι αρχείο zip");
+    case ZIP_ER_INCONS:
+    case ZIP_ER_EOF:
+        return QStringLiteral("το αρχείο zip είναι κατεστραμμένο ή κομμένο");
+    case ZIP_ER_CRC:
+    case ZIP_ER_ZLIB:
+        return QStringLiteral("τα συμπιεσμένα δεδομένα του είναι κατεστραμμένα");
+    case ZIP_ER_COMPNOTSUPP:
+        return QStringLiteral("είναι συμπιεσμένο με τρόπο που το πρόγραμμα δεν διαβάζει");
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return QStringLiteral("είναι κρυπτογραφημένο");
+    case ZIP_ER_MEMORY:
+        return QStringLiteral("δεν υπάρχει αρκετή μνήμη");
+    default:
+        return QStringLiteral("σφάλμα zip αριθμός %1").arg(zip_error_code_zip(error));
+    }
+}
+
 // The zip's entries as raw bytes, in their stored order.
 std::vector<std::pair<QString, QByteArray>> unzip(const QByteArray& zip, const QString& name) {
     const QString notPackage =
@@ -105,7 +151,7 @@ std::vector<std::pair<QString, QByteArray>> unzip(const QByteArray& zip, const Q
     if (!archive) {
         if (source)
             zip_source_free(source);
-        const QString detail = QString::fromUtf8(zip_error_strerror(&error));
+        const QString detail = zipCause(&error);
         zip_error_fini(&error);
         throw Error(notPackage.arg(detail));
     }
@@ -182,20 +228,6 @@ bool nestedTooDeep(const pugi::xml_node root) {
     return false;
 }
 
-// What a part unfolds into once parsed: each element, comment or instruction
-// opens with '<' (at most one text before it) and each attribute has its '=',
-// and each costs the document model a node of 40 to 64 bytes, however few bytes
-// of XML it took: millions of "<w:p/>" deflated into a small file would take
-// gigabytes. Real XML spends 10 to 20 bytes on each (the program's templates
-// hold a few thousand, a report some ten thousand), so a part of some 40 MB of
-// real XML is still taken, and none costs more than a few hundred MB parsed.
-// Counted before the parser spends anything.
-constexpr qsizetype mostTagsAndAttributes = 4'000'000;
-
-qsizetype tagsAndAttributes(const QByteArray& xml) {
-    return std::count(xml.begin(), xml.end(), '<') + std::count(xml.begin(), xml.end(), '=');
-}
-
 // A parsed part is held, and written back, as UTF-8 (the parser decodes
 // UTF-16, UTF-32 and ISO-8859-1): a declaration naming another encoding would
 // make the next reader decode the written bytes wrongly.
@@ -243,7 +275,8 @@ struct Package::Part {
     }
     QByteArray current() const { return doc ? serialise(*doc) : bytes; }
     // The part's size as it now stands, with its bytes into `out` when given;
-    // none when it would take more than `room` bytes.
+    // none when it would take more than `room` bytes, or, parsed and changed,
+    // unfold into more than a reader takes.
     std::optional<qsizetype> within(qsizetype room, QByteArray* out) const {
         if (!doc) {
             if (bytes.size() > room)
@@ -255,6 +288,7 @@ struct Package::Part {
         ByteWriter writer;
         writer.out = out;
         writer.room = room;
+        writer.tagRoom = mostTagsAndAttributes;
         try {
             writer.serialise(*doc);
         } catch (const NoRoom&) {
@@ -486,23 +520,24 @@ QByteArray Package::toBytes() const {
     std::vector<QByteArray> contents;
     contents.reserve(parts.size());
     if (!serialisedWithinBounds(&contents))
-        throw Error(QStringLiteral("Το έγγραφο δεν αποθηκεύεται: θα ήταν μεγαλύτερο από %1 MB, και ένα τόσο "
-                                   "μεγάλο έγγραφο δεν ανοίγει ξανά.")
-                        .arg(largestPackage >> 20));
+        throw Error(QStringLiteral("Το έγγραφο δεν αποθηκεύεται: θα ήταν μεγαλύτερο από %1 MB, ή ένα τμήμα "
+                                   "του θα είχε πάνω από %2 εκατομμύρια ετικέτες και χαρακτηριστικά, και ένα "
+                                   "τόσο μεγάλο έγγραφο δεν ανοίγει ξανά.")
+                        .arg(largestPackage >> 20)
+                        .arg(mostTagsAndAttributes / 1'000'000));
 
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
     zip_t* archive = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
-    auto fail = [&](const char* what) {
-        const QString detail = QString::fromUtf8(what);
+    auto fail = [&](const QString& detail) {
         zip_error_fini(&error);
         throw Error(QStringLiteral("Δεν ήταν δυνατή η σύνθεση του εγγράφου (%1).").arg(detail));
     };
     if (!archive) {
         if (buffer)
             zip_source_free(buffer);
-        fail(zip_error_strerror(&error));
+        fail(zipCause(&error));
     }
     zip_source_keep(buffer);
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -513,17 +548,17 @@ QByteArray Package::toBytes() const {
             zip_source_free(data); // the archive took it only when added
         if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
                                                   compressionOf(contents[i]), fastest) != 0) {
-            const QString detail = QString::fromUtf8(zip_strerror(archive));
+            const QString detail = zipCause(zip_get_error(archive));
             zip_discard(archive);
             zip_source_free(buffer);
-            fail(detail.toUtf8().constData());
+            fail(detail);
         }
     }
     if (zip_close(archive) != 0) {
-        const QString detail = QString::fromUtf8(zip_strerror(archive));
+        const QString detail = zipCause(zip_get_error(archive));
         zip_discard(archive);
         zip_source_free(buffer);
-        fail(detail.toUtf8().constData());
+        fail(detail);
     }
     zip_error_fini(&error);
 

@@ -78,8 +78,10 @@ public:
     // The first part that source relates to with this type, or empty.
     QString relatedPart(const QString& source, const QString& type) const;
 
-    // Whether fromBytes() would take the package as it now stands: no part larger
-    // than 256 MB, and not 256 MB together. toBytes() refuses any other.
+    // Whether fromBytes() would take the package as it now stands, and xml() each
+    // part changed: no part larger than 256 MB, not 256 MB together, and no
+    // changed part of more than 4 million tags and attributes. toBytes()
+    // refuses any other.
     bool readable() const;
     // The package as a zip file's bytes, to be written (office::SaveTarget).
     QByteArray toBytes() const;
