@@ -31,6 +31,25 @@ void setOwner(const QString& path, uid_t owner, gid_t group, mode_t mode) {
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
 }
 
+// The program's folder open to every user, the reports' folder writable by
+// all, and words/ and its description template as the installation gave them.
+void share(const testsupport::ReportProgram& program, gid_t wordsGroup, mode_t wordsMode, uid_t templateOwner,
+           gid_t templateGroup, mode_t templateMode) {
+    setOwner(program.folder, 0, 0, 0755);
+    setOwner(program.words, 0, wordsGroup, wordsMode);
+    setOwner(program.templatePath(QStringLiteral("perigrafh.doc")), templateOwner, templateGroup,
+             templateMode);
+    setOwner(program.reports, 0, 0, 0777);
+}
+
+// A file's mode and group, as "mode group" ("664 60100").
+QString modeAndGroupOf(const QString& path) {
+    struct stat file;
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
+        return QStringLiteral("[no file]");
+    return QStringLiteral("%1 %2").arg(file.st_mode & 07777, 0, 8).arg(file.st_gid);
+}
+
 // What the user's press of "create report" in the save-as window left: the
 // messages shown, a line each, then the files handed to the desktop, and how
 // many files the disk was asked to write meanwhile.
@@ -67,27 +86,20 @@ private slots:
         testsupport::Session session;
         testsupport::ReportProgram program;
         testsupport::typeStudy();
-        setOwner(program.folder, 0, 0, 0755);
-        setOwner(program.words, 0, team, 02775);
+        share(program, team, 02775, second.id, team, 0664);
         const QString description = program.templatePath(QStringLiteral("perigrafh.doc"));
-        setOwner(description, second.id, team, 0664);
-        setOwner(program.reports, 0, 0, 0777);
+        const QString teams = QStringLiteral("664 %1").arg(team);
         browse* window = testsupport::saveAsWindow(program.reports);
 
         QCOMPARE(reportMadeBy(first, session, window), QStringLiteral("opened 1; 7 writes"));
-        struct stat kept;
-        QCOMPARE(::stat(QFile::encodeName(description).constData(), &kept), 0);
-        QCOMPARE(int(kept.st_mode & 07777), 0664);
-        QCOMPARE(uint(kept.st_gid), uint(team));
+        QCOMPARE(modeAndGroupOf(description), teams);
 
         window->Text1->setText(QStringLiteral("Μελέτη Λάρισας"));
         QCOMPARE(reportMadeBy(second, session, window), QStringLiteral("opened 1; 7 writes"));
         QVERIFY(testsupport::DocxReader(program.reports + QStringLiteral("/Μελέτη Λάρισας.doc"))
                     .body()
                     .contains(testsupport::studyDescription));
-        QCOMPARE(::stat(QFile::encodeName(description).constData(), &kept), 0);
-        QCOMPARE(int(kept.st_mode & 07777), 0664);
-        QCOMPARE(uint(kept.st_gid), uint(team));
+        QCOMPARE(modeAndGroupOf(description), teams);
     }
 
     // words/ shared as a folder everybody may write, with the sticky bit: the
@@ -99,11 +111,8 @@ private slots:
         testsupport::Session session;
         testsupport::ReportProgram program;
         testsupport::typeStudy();
-        setOwner(program.folder, 0, 0, 0755);
-        setOwner(program.words, 0, 0, 01777);
+        share(program, 0, 01777, second.id, second.group, 0666);
         const QString description = program.templatePath(QStringLiteral("perigrafh.doc"));
-        setOwner(description, second.id, second.group, 0666);
-        setOwner(program.reports, 0, 0, 0777);
         browse* window = testsupport::saveAsWindow(program.reports);
         const auto templatesBefore = program.templateBytes();
 
