@@ -34,7 +34,8 @@ void BM_WordReport(benchmark::State& state) {
     testsupport::ReportProgram program; // no run rewrites the build's own templates
     fillStudy();
     for (auto _ : state) {
-        if (!report_word::createReport(program.reports, QStringLiteral("μελέτη"))) {
+        if (report_word::createReport(program.reports, QStringLiteral("μελέτη")) !=
+            report_word::Report::Made) {
             state.SkipWithError(qPrintable(session.messages.texts().join(u'\n')));
             break;
         }

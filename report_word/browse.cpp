@@ -39,9 +39,18 @@ browse::browse()
 
 void browse::create_report_Click() {
     // On a failure the message has been shown and the window stays, so the user
-    // can correct the name or the folder.
-    if (report_word::createReport(Dir1->path(), Text1->text()))
+    // can correct the name or the folder; a user who kept the earlier file is
+    // taken to the name, to give another.
+    switch (report_word::createReport(Dir1->path(), Text1->text())) {
+    case report_word::Report::Made:
         forms::unload<browse>();
+        break;
+    case report_word::Report::EarlierKept:
+        Text1->setFocus();
+        break;
+    case report_word::Report::Failed:
+        break;
+    }
 }
 
 void browse::cancel_Click() {

@@ -231,13 +231,18 @@ QString reportPath(const QString& folder, const QString& name) {
     return folder + u'/' + name + QStringLiteral(".doc");
 }
 
-bool createReport(const QString& folder, const QString& name) {
+Report createReport(const QString& folder, const QString& name) {
     const QString report = reportPath(folder, name);
     std::unique_ptr<word::Application> word;
     try {
         checkFileName(name);
         office::SaveTarget target = office::checkSave(report, programFiles());
         checkWordsFolder();
+        // Asked once the save may go ahead, and before anything is written.
+        if (target.existing() &&
+            messages::question(QStringLiteral("Το αρχείο %1 υπάρχει ήδη. Να αντικατασταθεί;")
+                                   .arg(desktop::quoted(report))) == messages::Answer::No)
+            return Report::EarlierKept;
         const QString description = forms::textOf(forms::requiredControl<QWidget>(
             QStringLiteral("eisagwgh_meleths"), QStringLiteral("eisagwgh_txt")));
         const Workshop workshop;
@@ -255,11 +260,11 @@ bool createReport(const QString& folder, const QString& name) {
                            "μείνει στη θέση της: %2. Μετά από διακοπή ρεύματος %3· "
                            "δημιουργήστε την ξανά όταν ο δίσκος λειτουργεί κανονικά.")
                 .arg(desktop::quoted(report), office::failureCause(failure.error), afterPowerCut));
-        return false;
+        return Report::Failed;
     } catch (const std::exception& e) {
         messages::critical(QStringLiteral("Η αναφορά %1 δεν δημιουργήθηκε.\n%2")
                                .arg(desktop::quoted(report), messages::causeOf(e)));
-        return false;
+        return Report::Failed;
     }
     try {
         word->setVisible(true);
@@ -267,7 +272,7 @@ bool createReport(const QString& folder, const QString& name) {
         messages::information(QStringLiteral("Η αναφορά γράφτηκε στο %1, αλλά δεν άνοιξε.\n%2")
                                   .arg(desktop::quoted(report), messages::causeOf(e)));
     }
-    return true;
+    return Report::Made;
 }
 
 } // namespace report_word

@@ -9,9 +9,17 @@ namespace report_word {
 // The report's path: the folder, a separator, the name as typed, ".doc".
 QString reportPath(const QString& folder, const QString& name);
 
-// True when the report was written. On a failure the user has been told why,
-// nothing half-written is left at the report path and a file that stood there
-// before is there still.
-bool createReport(const QString& folder, const QString& name);
+// What became of a report.
+enum class Report {
+    Made,        // written, and opened for the user
+    Failed,      // not made, or not confirmed by the disk: the user has been told
+    EarlierKept, // a file stood at the report's path, and the user chose to keep it
+};
+
+// Makes the report. Where a file already stands at the report path, the user
+// is asked first whether to replace it, once every rule of the save has let
+// it through. Unless made, nothing half-written is left at the report path and
+// a file that stood there before is there still.
+Report createReport(const QString& folder, const QString& name);
 
 } // namespace report_word

@@ -317,6 +317,79 @@ private slots:
         QCOMPARE(filesIn(temporary.path), QStringList());
     }
 
+    // A file already stands at the report's path: once every rule of the save
+    // lets the report through, the user is asked, before anything is written,
+    // whether to replace it. «Όχι» writes nothing, not even the description
+    // template, and leaves the save-as window as it was, with the name box
+    // focused for another name; «Ναι» makes the report. A new name is not
+    // asked about, and a file the save refuses is refused without a question.
+    void aReportOverAnEarlierFileAsksFirst_data() {
+        QTest::addColumn<QString>(
+            "earlier"); // what stands at the path: "report", "read-only report" or "nothing"
+        QTest::addColumn<bool>("replace"); // the user's answer
+        QTest::newRow("an earlier report, kept") << "report" << false;
+        QTest::newRow("an earlier report, replaced") << "report" << true;
+        QTest::newRow("a new name") << "nothing" << true;
+        QTest::newRow("a read-only earlier report") << "read-only report" << true;
+    }
+    void aReportOverAnEarlierFileAsksFirst() {
+        QFETCH(QString, earlier);
+        QFETCH(bool, replace);
+        setDescription(description);
+        const QString path = out->path() + QStringLiteral("/Μελέτη Πάτρας.doc");
+        const QByteArray earlierBytes = "η αναφορά της περασμένης εβδομάδας";
+        if (earlier != "nothing")
+            writeFile(path, earlierBytes);
+        if (earlier == "read-only report")
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        browse* window = openBrowse(out->path());
+        window->Text1->setText(QStringLiteral("Μελέτη Πάτρας"));
+        window->Text1->setCursorPosition(3);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->create_report->setFocus();
+        const auto templateBytes = readFile(words + QStringLiteral("/perigrafh.doc"));
+        session->messages.answers = {replace ? messages::Answer::Yes : messages::Answer::No};
+        int writes = 0;
+        {
+            testsupport::DiskFault disk([&](office::DiskStep step, const QString&) {
+                writes += step == office::DiskStep::Write;
+                return 0;
+            });
+            window->create_report->click();
+            session->settle();
+        }
+
+        const QStringList asked =
+            earlier == "report"
+                ? QStringList{QStringLiteral("Το αρχείο «%1» υπάρχει ήδη. Να αντικατασταθεί;").arg(path)}
+                : QStringList();
+        QCOMPARE(session->messages.asked, asked);
+        if (earlier == "read-only report") {
+            QCOMPARE(session->messages.shown.size(), 1);
+            QVERIFY2(session->messages.shown.front().text.contains(QStringLiteral("είναι μόνο για ανάγνωση")),
+                     testsupport::listed(session->messages));
+        } else {
+            QVERIFY2(session->messages.shown.isEmpty(), testsupport::listed(session->messages));
+        }
+        if (replace && earlier != "read-only report") {
+            QCOMPARE(session->desktop.opened, QStringList{path});
+            QVERIFY(DocxReader(path).body().join(u'|').contains(descriptionParagraphs.join(u'|')));
+            QVERIFY(!forms::isLoaded(QStringLiteral("browse")));
+            return;
+        }
+        QCOMPARE(writes, 0);
+        QCOMPARE(readFile(path), earlierBytes);
+        QCOMPARE(readFile(words + QStringLiteral("/perigrafh.doc")), templateBytes);
+        QCOMPARE(filesIn(out->path()), QStringList{QStringLiteral("Μελέτη Πάτρας.doc")});
+        QVERIFY(session->desktop.opened.isEmpty());
+        QVERIFY(forms::isVisible(QStringLiteral("browse")));
+        QCOMPARE(window->Dir1->path(), out->path());
+        QCOMPARE(window->Text1->text(), QStringLiteral("Μελέτη Πάτρας"));
+        if (earlier == "report")
+            QCOMPARE(QApplication::focusWidget(), window->Text1);
+    }
+
     void eachReportCarriesItsOwnDescription() {
         setDescription(QStringLiteral("Πρώτη περιγραφή"));
         const QString first = createReport(QStringLiteral("πρώτη"));

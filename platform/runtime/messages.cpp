@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <new>
 
 namespace messages {
@@ -19,6 +20,20 @@ void show(Icon icon, const QString& text) {
     box.exec();
 }
 } // namespace
+
+Answer question(const QString& text) {
+    if (recorder) {
+        recorder->asked.append(text);
+        return recorder->answers.isEmpty() ? Answer::Yes : recorder->answers.takeFirst();
+    }
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text);
+    QPushButton* yes = box.addButton(QStringLiteral("Ναι"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Όχι"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+}
 
 QString causeOf(const std::exception& failure) {
     if (dynamic_cast<const std::bad_alloc*>(&failure))

@@ -1,5 +1,6 @@
 #pragma once
-// Modal message boxes with the application's title and an OK button.
+// Modal message boxes with the application's title: a message with an OK
+// button, or a question answered «Ναι» or «Όχι».
 #include <QList>
 #include <QString>
 #include <exception>
@@ -7,9 +8,13 @@
 namespace messages {
 
 enum class Icon { Critical, Information };
+enum class Answer { Yes, No };
 
 void critical(const QString& text);
 void information(const QString& text);
+// A question with the buttons «Ναι» and «Όχι»; «Όχι», the careful answer, is
+// the default button and the answer of Escape and of the close box.
+Answer question(const QString& text);
 
 // The cause of a failure as the user reads it: the platform layers' own
 // messages are written for the user; running out of memory is said here.
@@ -21,8 +26,10 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-// While a recorder lives, messages are kept here instead of being shown, and the
-// caller goes on as if the user had pressed OK.
+// While a recorder lives, messages and questions are kept here instead of
+// being shown: after a message the caller goes on as if the user had pressed
+// OK, and a question gets the next of the answers queued (with none left,
+// «Ναι», as a user who goes on with the work would answer).
 class Recorder {
 public:
     Recorder();
@@ -30,6 +37,8 @@ public:
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
     QList<Shown> shown;
+    QStringList asked;
+    QList<Answer> answers;
     QStringList texts() const;
 };
 
