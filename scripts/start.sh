@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program.
+# Sets up, builds and starts the program: only the program and its data folders
+# are built, so a start with nothing changed shows the start window at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+source scripts/packages.sh
+
+install_missing "${program_packages[@]}"
+[ -f build/CMakeCache.txt ] && grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt || configure build
+cmake --build build --target vorlux_program
 exec build/vorlux/vorlux "$@"

@@ -1,0 +1,39 @@
+# The Debian packages the program and its tests need, and the one way they are
+# installed: only those missing, so a machine that has them all asks apt nothing.
+# Sourced by start.sh and setup.sh.
+
+# What building and running the program needs.
+program_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libzip-dev libpugixml-dev
+                  fonts-dejavu-core xdg-utils)
+# What the test suite and the benchmarks need besides: the readers of the
+# written files, the X server for the window-system tests, the stick's file
+# system for the save tests.
+test_packages=(libbenchmark-dev python3 python3-docx python3-openpyxl xauth xvfb x11-utils poppler-utils
+               exfat-fuse exfatprogs)
+# The fuzz targets: clang and its libFuzzer (libclang_rt.fuzzer of Debian 12's clang).
+fuzz_packages=(clang libclang-rt-14-dev)
+
+install_missing() {
+    local installed missing=() p
+    installed=" $(dpkg-query -W -f='${Package}:${db:Status-Status} ' "$@" 2>/dev/null) "
+    for p in "$@"; do
+        [[ "$installed" == *" $p:installed "* ]] || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Configures the build folder $1 with Ninja and the options after it, unless it
+# is already so configured; a folder configured by another generator is
+# configured afresh.
+configure() {
+    local build="$1"
+    shift
+    if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt"; then
+        rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    fi
+    cmake -S . -B "$build" -G Ninja "$@"
+}
