@@ -60,6 +60,13 @@ browse_prev_report::browse_prev_report()
     forms::onClick(cancel, this, &browse_prev_report::cancel_Click);
 }
 
+bool browse_prev_report::fileChosen() const {
+    if (!file1->fileName().isEmpty())
+        return true;
+    messages::critical(QStringLiteral("Πρέπει να επιλέξετε αρχείο!"));
+    return false;
+}
+
 QString browse_prev_report::chosenFile() const {
     // QDir joins without doubling the separator at a root ("/" and "x" give
     // "/x"; "//x" would name a network host).
@@ -67,19 +74,18 @@ QString browse_prev_report::chosenFile() const {
 }
 
 void browse_prev_report::open_pdf_Click() {
-    study::openFileForUser(chosenFile());
+    if (fileChosen())
+        study::openFileForUser(chosenFile());
 }
 
 void browse_prev_report::open_excel_Click() {
-    open_excel_workbook(chosenFile());
+    if (fileChosen())
+        open_excel_workbook(chosenFile());
 }
 
 void browse_prev_report::open_word_Click() {
-    if (file1->fileName().isEmpty()) {
-        messages::critical(QStringLiteral("Πρέπει να επιλέξετε αρχείο!"));
-        return;
-    }
-    study::open_word_document(chosenFile());
+    if (fileChosen())
+        study::open_word_document(chosenFile());
 }
 
 void browse_prev_report::cancel_Click() {

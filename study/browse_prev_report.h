@@ -27,6 +27,8 @@ public slots:
     void cancel_Click();
 
 private:
-    // The selected file of the file list's folder; the folder itself when none is selected.
+    // Whether a file is selected; otherwise the user is asked to select one.
+    bool fileChosen() const;
+    // The selected file, in the file list's folder.
     QString chosenFile() const;
 };

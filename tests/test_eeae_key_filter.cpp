@@ -1,6 +1,6 @@
 // The key filter of the eleven input boxes, through real key events: digits,
-// the comma and backspace are typed; every other typed character is dropped;
-// editing keys and pasting pass.
+// the comma and backspace are typed, the keypad's decimal key as the comma;
+// every other typed character is dropped; editing keys and pasting pass.
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QtTest>
@@ -65,6 +65,51 @@ private slots:
             box->end(false);
             QTest::keyClicks(box, keys);
             QCOMPARE(box->text(), expected);
+        }
+    }
+
+    // The keypad's decimal key types the decimal comma, whether the layout gives
+    // it a full stop or a comma, exactly as a typed comma: it replaces the
+    // selection, the caret moves past it and the box reports the edit.
+    void keypad_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // "125" with its "2" selected, then the key
+        const int keypad = Qt::KeypadModifier;
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("keypad decimal key as full stop") << int(Qt::Key_Period) << keypad << "."
+                                                         << "1,5";
+        QTest::newRow("keypad decimal key as comma") << int(Qt::Key_Comma) << keypad << ","
+                                                     << "1,5";
+        QTest::newRow("keypad digit") << int(Qt::Key_7) << keypad << "7"
+                                      << "175";
+        QTest::newRow("main full stop dropped") << int(Qt::Key_Period) << int(Qt::NoModifier) << "."
+                                                << "125";
+        QTest::newRow("Ctrl with the keypad decimal key") << int(Qt::Key_Period) << (keypad | ctrl) << "."
+                                                          << "125";
+    }
+    void keypad() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const bool typed = expected != "125";
+        for (const QString& name : inputBoxes) {
+            QLineEdit* box = name.startsWith("dp") ? control(name) : openBox(name);
+            box->setText("125");
+            box->setSelection(1, 1);
+            QSignalSpy edited(box, &QLineEdit::textEdited);
+            QSignalSpy changed(box, &QLineEdit::textChanged);
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(box->text(), expected);
+            // Typed: the caret after the new character; dropped: the selection as it was.
+            QCOMPARE(box->cursorPosition(), 2);
+            QCOMPARE(box->selectedText(), typed ? QString() : QStringLiteral("2"));
+            const QList<QVariantList> reported =
+                typed ? QList<QVariantList>{{expected}} : QList<QVariantList>{};
+            QCOMPARE(QList<QVariantList>(edited), reported);
+            QCOMPARE(QList<QVariantList>(changed), reported);
         }
     }
 

@@ -171,31 +171,31 @@ private slots:
         QCOMPARE(testsupport::control<filelists::FileListBox>(window, "file1")->fileName(), file);
     }
 
-    // Nothing selected: the word processor's button asks for a file; the other
-    // two name the folder, which no application is given.
+    // Nothing selected: each button asks for a file, opens nothing and leaves
+    // the window as it was.
     void nothingSelected_data() {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("doc") << "open_word"
-                             << "Πρέπει να επιλέξετε αρχείο!";
-        QTest::newRow("xls") << "open_excel"
-                             << "Δεν βρέθηκε το αρχείο «%1».";
-        QTest::newRow("pdf") << "open_pdf"
-                             << "Δεν βρέθηκε το αρχείο «%1».";
+        QTest::newRow("doc") << "open_word";
+        QTest::newRow("xls") << "open_excel";
+        QTest::newRow("pdf") << "open_pdf";
     }
     void nothingSelected() {
         QFETCH(QString, button);
-        QFETCH(QString, message);
         testsupport::Session session;
         testsupport::choose(QStringLiteral("eisagwgh_meleths"), QStringLiteral("open"));
         openFolder(QStringLiteral("Μελέτες 2024"));
+        auto* files = testsupport::control<filelists::FileListBox>(window, "file1");
+        const QStringList listed = texts(files);
         testsupport::press(window, button);
-        if (message.contains(QLatin1String("%1")))
-            message = message.arg(QDir::toNativeSeparators(reports));
-        QCOMPARE(session.messages.shown, (QList<messages::Shown>{{messages::Icon::Critical, message}}));
+        QCOMPARE(session.messages.shown,
+                 (QList<messages::Shown>{{messages::Icon::Critical, "Πρέπει να επιλέξετε αρχείο!"}}));
         QVERIFY(session.desktop.opened.isEmpty());
+        QVERIFY(session.desktop.started.isEmpty());
         QVERIFY(forms::isVisible(window));
         QCOMPARE(testsupport::control<filelists::DirListBox>(window, "Dir1")->path(), reports);
+        QCOMPARE(files->path(), reports);
+        QCOMPARE(texts(files), listed);
+        QVERIFY(files->fileName().isEmpty());
     }
 
     // A file that went away after it was listed, or that no application opens.
