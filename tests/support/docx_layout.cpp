@@ -35,8 +35,8 @@ int twips(pugi::xml_node node) {
     return node.attribute("w:w").as_int();
 }
 
-// A style and those it is based on, nearest first; with no id, the default
-// style of the kind ("paragraph", "table").
+// A style and those it is based on, nearest first, cut short where they would
+// go round in a circle; with no id, the default style of the kind ("paragraph", "table").
 std::vector<pugi::xml_node> styleChain(pugi::xml_node styles, const char* id, const char* kind) {
     pugi::xml_node style = *id ? styles.find_child_by_attribute("w:style", "w:styleId", id)
                                : styles.find_child([&](pugi::xml_node s) {
