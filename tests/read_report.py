@@ -40,6 +40,13 @@ def main(path):
     check(texts[start + len(DESCRIPTION)] == "6. Στοιχεία της εγκατάστασης και αποτελέσματα",
           "the tables follow the description")
 
+    # What the result tables' "απόσταση 1" and "απόσταση 2" are, said before them
+    # in the band-calculation window's terms.
+    before_results = texts[texts.index("Πίνακας 4: Πυκνότητα ισχύος στην απόσταση 1") - 1]
+    check(all(words in before_results for words in ["απόσταση 1", "άκρη του δώματος του σταθμού", "απόσταση 2",
+                                                    "άλλη απόσταση"]),
+          "the two distances explained before the results: %r" % before_results)
+
     tables = document.tables
     check(len(tables) >= 13, "at least 13 tables, found %d" % len(tables))
     report_tables = tables[-13:]
@@ -51,7 +58,7 @@ def main(path):
 
     for failure in failures:
         print("FAIL:", failure)
-    print("%d passed, %d failed" % (len(CELLS) + 7 - len(failures), len(failures)))
+    print("%d passed, %d failed" % (len(CELLS) + 8 - len(failures), len(failures)))
     return 1 if failures else 0
 
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "docx_layout.h"
 #include "docx_reader.h"
 #include "file_contents.h"
 #include "file_faults.h"
@@ -62,6 +63,30 @@ int tablesBefore(const QString& words) {
     for (const QString& name : templateNames.mid(0, 3))
         count += DocxReader(words + u'/' + name).tableCount();
     return count;
+}
+
+// Entries as an engineer types them into the narrow columns of tables 1 to 3:
+// operators, services, manufacturers and antenna models. The sample report
+// holds them too, so a rendering of it shows them.
+struct TypicalEntry {
+    const char* window;
+    const char* box;
+    const char* text;
+};
+constexpr TypicalEntry typicalEntries[] = {
+    {"pinb1", "kat1", "Cosmote"},     {"pinb1", "kat7", "Vodafone"},
+    {"pinb2", "par1", "Cosmote"},     {"pinb2", "par2", "Vodafone"},
+    {"pinb2", "serv1", "GSM-900"},    {"pinb2", "serv2", "DCS-1800"},
+    {"pinb2", "serv8", "UMTS-2100"},  {"pinb2", "manuf1", "Kathrein"},
+    {"pinb2", "model1", "742215"},    {"pinb2", "model2", "Kathrein 742215"},
+    {"pinb2", "model8", "ADU451807"}, {"Form2", "sec1e", "Kathrein 742215"},
+    {"Form2", "sec9e", "ADU451807"},
+};
+
+void typeTypicalEntries() {
+    for (const TypicalEntry& entry : typicalEntries)
+        forms::setTextOf(box(QString::fromLatin1(entry.window), QString::fromLatin1(entry.box)),
+                         QString::fromUtf8(entry.text));
 }
 
 QStringList withoutClosing(QStringList body) {
@@ -546,10 +571,49 @@ private slots:
         QCOMPARE(forms::textOf(box("Form2", QStringLiteral("sec5k"))), QStringLiteral("sec5k"));
     }
 
+    // No word of a typical entry is broken in the middle: each fits the room
+    // its column leaves, less half a point of border on either side, at the
+    // size its cell sets; and every table fits between the margins of its page.
+    void typicalEntriesKeepTheirWordsWhole() {
+        fillWithNames();
+        typeTypicalEntries();
+        const QString path = createReport(QStringLiteral("λέξεις"));
+        QVERIFY2(session->messages.shown.isEmpty(), testsupport::listed(session->messages));
+        DocxReader report(path);
+        const int offset = tablesBefore(words);
+        for (const TypicalEntry& entry : typicalEntries) {
+            const auto& cells = expectedCells();
+            const auto cell = std::find_if(cells.begin(), cells.end(), [&](const ExpectedCell& c) {
+                return c.window == QLatin1String(entry.window) && c.box == QLatin1String(entry.box);
+            });
+            QVERIFY(cell != cells.end());
+            const int t = offset + cell->table;
+            const QString text = QString::fromUtf8(entry.text);
+            QCOMPARE(report.cell(t, cell->row, cell->column), text);
+            const double room = testsupport::textRoom(report, t, cell->row, cell->column) / 20.0 - 1.0;
+            const testsupport::CellFont font = testsupport::cellFont(report, t, cell->row, cell->column);
+            for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+                const double width = testsupport::wordWidth(word, font);
+                QVERIFY2(width > 0, "DejaVu Sans is not installed (fonts-dejavu-core)");
+                QVERIFY2(width <= room,
+                         qPrintable(QStringLiteral("«%1» in table %2 takes %3 pt at %4 pt, room %5 pt")
+                                        .arg(word)
+                                        .arg(cell->table)
+                                        .arg(width)
+                                        .arg(font.points)
+                                        .arg(room)));
+            }
+        }
+        for (int t = 1; t <= report.tableCount(); ++t)
+            QVERIFY2(testsupport::tableWidth(report, t) <= testsupport::pageRoom(report, t),
+                     qPrintable(QStringLiteral("table %1 of the report is wider than its page").arg(t)));
+    }
+
     // The sample report the independent reader checks (tests/read_report.py):
     // written where VORLUX_SAMPLE_REPORT says, or only checked to open here.
     void sampleReportForReaders() {
         fillWithNames();
+        typeTypicalEntries();
         setDescription(description);
         forms::setTextOf(box("pinb1", QStringLiteral("on2")), QStringLiteral("  <Ιστός & \"Β\">  "));
         const QString path = createReport(QStringLiteral("sample"));
