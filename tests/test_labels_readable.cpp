@@ -1,6 +1,6 @@
 // What the windows write is readable: no label's text runs into another control
 // or another text, and no drawn line crosses a text of the Salzburg distance
-// figure.
+// figure or of the band window's site diagram.
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QtTest>
 
+#include "eeae/site_picture.h"
+#include "eeae_form1_driver.h"
 #include "platform/runtime/forms.h"
 #include "platform/runtime/shapes.h"
 #include "salzburg_grid.h"
@@ -59,6 +61,14 @@ bool crosses(const QLineF& line, const QRectF& text) {
         if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection)
             return true;
     return false;
+}
+
+QList<QLineF> segmentsOf(const QPainterPath& path) {
+    QList<QLineF> segments;
+    for (const QPolygonF& polygon : path.toSubpathPolygons())
+        for (qsizetype i = 1; i < polygon.size(); ++i)
+            segments << QLineF(polygon[i - 1], polygon[i]);
+    return segments;
 }
 
 QList<QLineF> sidesOf(const QRectF& r) {
@@ -166,6 +176,36 @@ private slots:
         QCOMPARE(figureTexts.size(), 5);
         const QStringList crossed = crossings(labelTexts(window), drawnLines(window));
         QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(u'\n')));
+    }
+
+    // The site diagram with its six captions and six leader lines shown: its own
+    // names (G_s, G_m, the angles) and the captions clear of every line.
+    void siteDiagram() {
+        testsupport::Session session;
+        form1::enterGsm();
+        form1::enterDcs();
+        form1::enterUmts();
+        form1::distances("10", "50");
+        form1::press("calculate");
+        forms::show("Form1");
+        QWidget* picture = form1::control<QWidget>("Picture1");
+        QVERIFY(QTest::qWaitForWindowExposed(picture));
+        testsupport::grabIfAsked(forms::get("Form1"), QStringLiteral("Form1 site diagram"));
+
+        const eeae::SiteDrawing drawing = eeae::siteDrawing(picture->width());
+        QList<Text> texts = labelTexts(picture);
+        QCOMPARE(texts.size(), 6);
+        for (const eeae::SiteText& text : drawing.texts)
+            texts << Text{text.text, text.box};
+        QList<QLineF> lines = drawnLines(picture);
+        QCOMPARE(lines.size(), 6);
+        for (const eeae::SiteStroke& stroke : drawing.strokes)
+            lines << segmentsOf(stroke.path);
+        const QStringList crossed = crossings(texts, lines);
+        QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(u'\n')));
+        // The texts stand inside the picture.
+        for (const Text& text : texts)
+            QVERIFY2(QRectF(picture->rect()).contains(text.box), qPrintable(text.name));
     }
 };
 
