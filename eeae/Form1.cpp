@@ -270,6 +270,8 @@ void Form1::buildDiagram() {
         narrow.setPointSize(8);
         narrow.setStretch(QFont::Condensed);
         caption->setFont(narrow);
+        // Clear of the leader's tick that ends at the place's left edge.
+        caption->setIndent(2);
         caption->setAutoFillBackground(true);
         QPalette palette = caption->palette();
         palette.setColor(QPalette::Window, Qt::white);

@@ -31,7 +31,9 @@ const ResultRow resultRows[] = {
 
 const int columnLefts[results::sectorCount] = {4200, 6480, 8880, 11280, 13680, 16080};
 constexpr int boxWidth = 1815, boxHeight = 285;
-constexpr int titleLeft = 120, titleWidth = 4065, titleHeight = 480;
+// The titles stand well short of the first column: the long one wraps into two
+// lines between its words, its unit kept whole, and no text runs into a box.
+constexpr int titleLeft = 120, titleWidth = 3000, titleHeight = 480;
 
 const int figureButtonTops[results::sectorCount] = {5880, 6480, 7080, 7680, 8280, 8880};
 

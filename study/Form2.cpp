@@ -88,6 +88,22 @@ Form2::Form2()
                                                  735, QStringLiteral("Proceed to word"));
     next_to_word->setIcon(study::documentPicture());
 
+    // Tab runs through the table sector by sector, each tick box followed by its
+    // boxes a to o, then along the buttons from left to right.
+    QWidget* before = nullptr;
+    auto followTab = [&before](QWidget* control) {
+        if (before)
+            setTabOrder(before, control);
+        before = control;
+    };
+    for (int k = 0; k < sectorCount; ++k) {
+        followTab(Check[k]);
+        for (QLineEdit* box : sectors[k])
+            followTab(box);
+    }
+    for (QWidget* button : {back1, print_report_excel, next_to_word})
+        followTab(button);
+
     for (int k = 0; k < sectorCount; ++k)
         forms::onValueChange(Check[k], this, &Form2::Check_Click, k + 1);
     forms::onClick(back1, this, &Form2::back1_Click);

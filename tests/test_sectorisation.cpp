@@ -86,6 +86,61 @@ private slots:
         QVERIFY(session.messages.shown.isEmpty());
     }
 
+    // Tab runs through the table sector by sector (tick box, then boxes a to o),
+    // then "Back", "Export to excel (Stand alone)", "Proceed to word"; Shift+Tab
+    // the same way back. An unticked sector's boxes are disabled and skipped.
+    void tabOrder_data() {
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<QString>("to");
+        const QList<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        for (int k = 1; k <= 8; ++k) {
+            QTest::addRow("sector %d's last box to sector %d's tick", k, k + 1)
+                << all << QStringLiteral("sec%1o").arg(k) << false << QStringLiteral("Check%1").arg(k + 1);
+            QTest::addRow("back from sector %d's tick to sector %d's last box", k + 1, k)
+                << all << QStringLiteral("Check%1").arg(k + 1) << true << QStringLiteral("sec%1o").arg(k);
+        }
+        QTest::newRow("last sector's last box to Back") << all << "sec9o" << false << "back1";
+        QTest::newRow("back from Back to the last sector's last box") << all << "back1" << true << "sec9o";
+        QTest::newRow("a tick to its first box") << all << "Check4" << false << "sec4a";
+        QTest::newRow("back from a first box to its tick") << all << "sec4a" << true << "Check4";
+        QTest::newRow("down a sector") << all << "sec6j" << false << "sec6k";
+        QTest::newRow("up a sector") << all << "sec6k" << true << "sec6j";
+        QTest::newRow("sector 2 alone: its last box to sector 3's tick")
+            << QList<int>{2, 5} << "sec2o" << false << "Check3";
+        QTest::newRow("an unticked sector's tick to the next tick")
+            << QList<int>{2, 5} << "Check3" << false << "Check4";
+        QTest::newRow("back over an unticked sector") << QList<int>{2, 5} << "Check4" << true << "Check3";
+        QTest::newRow("back from a tick to the ticked sector before it")
+            << QList<int>{2, 5} << "Check3" << true << "sec2o";
+        QTest::newRow("none ticked: the last tick to Back") << QList<int>{} << "Check9" << false << "back1";
+        QTest::newRow("Back to the export") << QList<int>{} << "back1" << false << "print_report_excel";
+        QTest::newRow("the export to Proceed to word")
+            << QList<int>{} << "print_report_excel" << false << "next_to_word";
+    }
+    void tabOrder() {
+        QFETCH(QList<int>, ticked);
+        QFETCH(QString, from);
+        QFETCH(bool, back);
+        QFETCH(QString, to);
+        testsupport::Session session;
+        forms::show(QStringLiteral("Form2"));
+        QVERIFY(QTest::qWaitForWindowActive(forms::get("Form2")));
+        for (int k : ticked)
+            QTest::mouseClick(tick(k), Qt::LeftButton);
+        auto* start = forms::control<QWidget>("Form2", from);
+        QVERIFY(start);
+        start->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), start);
+        if (back)
+            QTest::keyClick(start, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(start, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    }
+
     void ticksAndTextSurviveGoingBack() {
         testsupport::Session session;
         forms::show(QStringLiteral("Form2"));

@@ -2,7 +2,6 @@
 // own, with nothing appended, and a message box shows the program's name.
 // Run under Xvfb; the titles are read back from the server with xprop.
 #include <QMessageBox>
-#include <QProcess>
 #include <QTimer>
 #include <QtTest>
 
@@ -10,6 +9,7 @@
 #include "platform/runtime/forms.h"
 #include "platform/runtime/messages.h"
 #include "study_test.h"
+#include "x_server.h"
 
 namespace {
 
@@ -34,16 +34,11 @@ const Title titles[] = {
 
 // The window's name as the X server holds it for the window manager.
 QString titleOnTheServer(const QWidget* window) {
-    QProcess xprop;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    xprop.setProcessEnvironment(environment);
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_NET_WM_NAME")});
-    if (!xprop.waitForFinished(10000))
-        return QStringLiteral("[xprop did not answer]");
     // _NET_WM_NAME(UTF8_STRING) = "Form1"
-    const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const QString line = testsupport::askTheXServer(QStringLiteral("xprop"),
+                                                    {QStringLiteral("-id"), QString::number(window->winId()),
+                                                     QStringLiteral("_NET_WM_NAME")})
+                             .trimmed();
     const qsizetype start = line.indexOf(QStringLiteral(" = \""));
     if (start < 0 || !line.endsWith(u'"'))
         return QStringLiteral("[no title: %1]").arg(line);

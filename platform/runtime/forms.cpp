@@ -8,6 +8,7 @@
 
 #include "enter_key.h"
 #include "twips.h"
+#include "window_place.h"
 
 namespace forms {
 
@@ -15,6 +16,8 @@ namespace {
 struct Registry {
     QHash<QString, Factory> factories;
     QMap<QString, QPointer<Window>> instances;
+    // The window the user is in: the one last activated or shown.
+    QPointer<Window> current;
     std::function<void()> whenNoneLoaded = [] { QCoreApplication::quit(); };
     std::function<void()> whenNoneVisible;
     bool visibilityCheckQueued = false;
@@ -76,6 +79,12 @@ void Window::closeEvent(QCloseEvent* event) {
         unload(objectName());
 }
 
+void Window::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        registry().current = this;
+}
+
 void Window::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     checkVisibilityLater();
@@ -108,9 +117,17 @@ bool isVisible(const QString& name) {
 
 void show(const QString& name) {
     Window* w = get(name);
+    // A window already shown is only brought to the front, where it stands; one
+    // that opens takes the place of the window the user is in.
+    Registry& r = registry();
+    if (!w->isVisible()) {
+        const bool userWindowLoaded = r.current && r.instances.value(r.current->objectName()) == r.current;
+        placeOpening(w, userWindowLoaded ? r.current.data() : nullptr);
+    }
     w->show();
     w->raise();
     w->activateWindow();
+    r.current = w;
 }
 
 void hide(const QString& name) {

@@ -27,6 +27,7 @@ public:
     QWidget* client() const { return clientArea; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

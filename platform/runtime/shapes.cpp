@@ -33,8 +33,11 @@ void Line::paintEvent(QPaintEvent*) {
     QPen pen(palette().color(QPalette::WindowText), penWidth);
     pen.setStyle(lineStyle == Style::Dotted ? Qt::DotLine : Qt::SolidLine);
     painter.setPen(pen);
-    const QPoint origin = pos();
-    painter.drawLine(QPoint(px(from.x()), px(from.y())) - origin, QPoint(px(to.x()), px(to.y())) - origin);
+    painter.drawLine(segment().translated(-pos()));
+}
+
+QLineF Line::segment() const {
+    return QLineF(QPoint(px(from.x()), px(from.y())), QPoint(px(to.x()), px(to.y())));
 }
 
 Shape::Shape(QWidget* parent, const QString& name, Kind kind, int left, int top, int width, int height)
@@ -55,12 +58,16 @@ void Shape::setFillColor(const QColor& color) {
     update();
 }
 
+QRectF Shape::outline() const {
+    return QRectF(geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+}
+
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, shapeKind == Kind::RoundedRectangle);
     painter.setPen(QPen(border, penWidth));
     painter.setBrush(fill ? QBrush(*fill) : Qt::NoBrush);
-    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF area = outline().translated(-pos());
     if (shapeKind == Kind::RoundedRectangle) {
         const qreal radius = std::min({area.width(), area.height(), qreal(48)}) / 6;
         painter.drawRoundedRect(area, radius, radius);

@@ -4,6 +4,8 @@
 // They only paint; the mouse goes through them to what lies beneath.
 #include <QColor>
 #include <QFrame>
+#include <QLineF>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -19,6 +21,8 @@ public:
     Line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, Style style = Style::Solid);
 
     Style style() const { return lineStyle; }
+    // Where it is drawn, in pixels on its parent.
+    QLineF segment() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -37,6 +41,8 @@ public:
 
     void setBorderColor(const QColor& color);
     void setFillColor(const QColor& color);
+    // The rectangle its border is drawn on, in pixels on its parent.
+    QRectF outline() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
