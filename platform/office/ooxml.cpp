@@ -42,12 +42,15 @@ namespace {
 // Counted before the parser spends anything.
 constexpr qsizetype mostTagsAndAttributes = 4'000'000;
 
-qsizetype tagsAndAttributes(const QByteArray& xml) {
-    return std::count(xml.begin(), xml.end(), '<') + std::count(xml.begin(), xml.end(), '=');
+// Whether the XML unfolds into more than that. Each tag and attribute takes a
+// byte of its own, so only XML larger than the bound is counted at all.
+bool tooManyTagsAndAttributes(const QByteArray& xml) {
+    return xml.size() > mostTagsAndAttributes &&
+           std::count(xml.begin(), xml.end(), '<') + std::count(xml.begin(), xml.end(), '=') >
+               mostTagsAndAttributes;
 }
 
-// A serialised part would be larger than the room left for it, or unfold into
-// more than a reader takes.
+// A serialised part would be larger than the room left for it.
 struct NoRoom {};
 
 // Takes a part's XML as it is serialised, or only counts it; never more than
@@ -57,16 +60,9 @@ struct ByteWriter : pugi::xml_writer {
     QByteArray* out = nullptr;
     qsizetype room = std::numeric_limits<qsizetype>::max();
     qsizetype size = 0;
-    qsizetype tagRoom = std::numeric_limits<qsizetype>::max(); // tags and attributes
     void write(const void* data, size_t count) override {
         if (count > static_cast<size_t>(room - size))
             throw NoRoom{};
-        if (tagRoom != std::numeric_limits<qsizetype>::max()) {
-            const QByteArrayView written(static_cast<const char*>(data), static_cast<qsizetype>(count));
-            tagRoom -= written.count('<') + written.count('=');
-            if (tagRoom < 0)
-                throw NoRoom{};
-        }
         size += static_cast<qsizetype>(count);
         if (out)
             out->append(static_cast<const char*>(data), static_cast<qsizetype>(count));
@@ -251,7 +247,7 @@ struct Package::Part {
 
     pugi::xml_document& parsed() const {
         if (!doc) {
-            if (tagsAndAttributes(bytes) > mostTagsAndAttributes)
+            if (tooManyTagsAndAttributes(bytes))
                 throw Error(QStringLiteral("Το τμήμα %1 του αρχείου %2 δεν είναι έγκυρο XML "
                                            "(πάνω από %3 εκατομμύρια ετικέτες και χαρακτηριστικά).")
                                 .arg(quotedPart(name), quoted(owner))
@@ -288,12 +284,13 @@ struct Package::Part {
         ByteWriter writer;
         writer.out = out;
         writer.room = room;
-        writer.tagRoom = mostTagsAndAttributes;
         try {
             writer.serialise(*doc);
         } catch (const NoRoom&) {
             return std::nullopt;
         }
+        if (writer.size > mostTagsAndAttributes && tooManyTagsAndAttributes(out ? *out : serialise(*doc)))
+            return std::nullopt;
         return writer.size;
     }
 };
