@@ -40,6 +40,12 @@ def main(path):
     check(texts[start + len(DESCRIPTION)] == "6. Στοιχεία της εγκατάστασης και αποτελέσματα",
           "the tables follow the description")
 
+    # The templates are the same for every study: no text may say that the study
+    # examines all three bands, which a study of one band would make untrue.
+    for text in texts:
+        if all(band in text for band in ["GSM-900", "DCS-1800", "UMTS-2100"]):
+            check("όσες από τις ζώνες" in text, "a claim of all three bands: %r" % text)
+
     # What the result tables' "απόσταση 1" and "απόσταση 2" are, said before them
     # in the band-calculation window's terms.
     before_results = texts[texts.index("Πίνακας 4: Πυκνότητα ισχύος στην απόσταση 1") - 1]
