@@ -495,12 +495,10 @@ private slots:
                 if (!readOnly->ok)
                     QSKIP("this file system cannot make a folder read-only");
             }
-            testsupport::DiskFault disk([&](office::DiskStep step, const QString&) {
-                writes += step == office::DiskStep::Write;
-                return 0;
-            });
+            const testsupport::WritesCounted counted;
             window->create_report->click();
             session.settle();
+            writes = counted.writes;
         }
 
         QCOMPARE(writes, 0); // not even the draft

@@ -383,12 +383,10 @@ private slots:
         browse* window = testsupport::saveAsWindow(program.reports);
         int writes = 0;
         {
-            testsupport::DiskFault disk([&](office::DiskStep step, const QString&) {
-                writes += step == office::DiskStep::Write;
-                return 0;
-            });
+            const testsupport::WritesCounted counted;
             window->create_report->click();
             session.settle();
+            writes = counted.writes;
         }
 
         QCOMPARE(writes, 0); // refused before anything of the report is built

@@ -55,11 +55,7 @@ QString modeAndGroupOf(const QString& path) {
 // many files the disk was asked to write meanwhile.
 QString reportMadeBy(const testsupport::User& user, testsupport::Session& session, browse* window) {
     return testsupport::asUser(user, [&] {
-        int writes = 0;
-        testsupport::DiskFault disk([&](office::DiskStep step, const QString&) {
-            writes += step == office::DiskStep::Write;
-            return 0;
-        });
+        const testsupport::WritesCounted counted;
         window->create_report->click();
         session.settle();
         QString left;
@@ -67,7 +63,8 @@ QString reportMadeBy(const testsupport::User& user, testsupport::Session& sessio
             left += (shown.icon == messages::Icon::Critical ? QStringLiteral("critical: ")
                                                             : QStringLiteral("information: ")) +
                     shown.text + u'\n';
-        return left + QStringLiteral("opened %1; %2 writes").arg(session.desktop.opened.size()).arg(writes);
+        return left +
+               QStringLiteral("opened %1; %2 writes").arg(session.desktop.opened.size()).arg(counted.writes);
     });
 }
 

@@ -377,12 +377,10 @@ private slots:
         session->messages.answers = {replace ? messages::Answer::Yes : messages::Answer::No};
         int writes = 0;
         {
-            testsupport::DiskFault disk([&](office::DiskStep step, const QString&) {
-                writes += step == office::DiskStep::Write;
-                return 0;
-            });
+            const testsupport::WritesCounted counted;
             window->create_report->click();
             session->settle();
+            writes = counted.writes;
         }
 
         const QStringList asked =

@@ -117,4 +117,17 @@ public:
     DiskFault& operator=(const DiskFault&) = delete;
 };
 
+// While alive, counts the files the disk is asked to write (a save's bytes,
+// each time), and lets every step go on.
+class WritesCounted {
+public:
+    int writes = 0;
+
+private:
+    DiskFault counting{[this](office::DiskStep step, const QString&) {
+        writes += step == office::DiskStep::Write;
+        return 0;
+    }};
+};
+
 } // namespace testsupport
