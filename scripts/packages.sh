@@ -15,7 +15,8 @@ fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing() {
     local installed missing=() p
-    installed=" $(dpkg-query -W -f='${Package}:${db:Status-Status} ' "$@" 2>/dev/null) "
+    # dpkg-query fails for a package it has never heard of: only what it prints counts.
+    installed=" $(dpkg-query -W -f='${Package}:${db:Status-Status} ' "$@" 2>/dev/null || true) "
     for p in "$@"; do
         [[ "$installed" == *" $p:installed "* ]] || missing+=("$p")
     done
