@@ -1,5 +1,9 @@
 #include "other_user.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -12,7 +16,15 @@
 namespace testsupport {
 
 QString noOtherUsers() {
-    return ::geteuid() == 0 ? QString() : QStringLiteral("only the superuser may act as another user");
+    if (::geteuid() != 0)
+        return QStringLiteral("only the superuser may act as another user");
+    for (QString folder = QDir::tempPath();; folder = QFileInfo(folder).path()) {
+        struct stat entry;
+        if (::stat(QFile::encodeName(folder).constData(), &entry) != 0 || !(entry.st_mode & S_IXOTH))
+            return QStringLiteral("other users may not pass through %1 here").arg(folder);
+        if (folder == QStringLiteral("/"))
+            return QString();
+    }
 }
 
 QString asUser(const User& user, const std::function<QString()>& f) {

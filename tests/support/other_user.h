@@ -16,8 +16,10 @@ struct User {
     mode_t umask = 022;
 };
 
-// Why a test cannot act as another user here; empty when it can (the
-// superuser may become any user).
+// Why a test cannot act as another user here, in folders it makes under the
+// temporary folder; empty when it can: the superuser may become any user, and
+// every user may pass through the temporary folder and the folders above it
+// (a chroot's own root, for one, may let nobody else through).
 QString noOtherUsers();
 
 // What f returns, run by the user in a process of its own: a child of this
