@@ -7,6 +7,7 @@
 #include "eeae/numeric_key_filter.h"
 #include "eeae/site_picture.h"
 #include "platform/runtime/buttons.h"
+#include "platform/runtime/tab_order.h"
 #include "platform/runtime/twips.h"
 
 using eeae::Band;
@@ -300,15 +301,12 @@ void Form1::buildButtons() {
 void Form1::buildTabOrder() {
     // Each band's power, main-lobe and side-lobe box, then the distances, the
     // buttons and the check boxes; disabled controls are passed over.
-    std::vector<QWidget*> order;
+    QList<QWidget*> order;
     for (const BandControls& band : bands)
         for (QLineEdit* input : band.inputs())
-            order.push_back(input);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{dp1, dp2, calculate, proceed, reset, Check1, Check2, Check3, back})
-        order.push_back(w);
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+            order << input;
+    order << dp1 << dp2 << calculate << proceed << reset << Check1 << Check2 << Check3 << back;
+    forms::setTabOrder(order);
 }
 
 void Form1::proceed_Click() {

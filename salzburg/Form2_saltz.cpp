@@ -5,6 +5,7 @@
 #include "platform/runtime/buttons.h"
 #include "platform/runtime/column_tick.h"
 #include "platform/runtime/shapes.h"
+#include "platform/runtime/tab_order.h"
 #include "platform/runtime/twips.h"
 #include "salzburg/grid_rows.h"
 #include "study/sector_boxes.h"
@@ -158,8 +159,7 @@ void Form2_saltz::arrangeTabOrder() {
             if (!(sector == 1 && kind == calc_a))
                 order << sectorButton(kind, sector);
     order << back1;
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+    forms::setTabOrder(order);
 }
 
 // Ticking opens the sector's column for typing (what was typed stays); unticking

@@ -27,14 +27,16 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# Configures the build folder $1 with Ninja and the options after it, unless it
-# is already so configured; a folder configured by another generator is
-# configured afresh.
+# Whether the build folder $1 is configured, with Ninja.
+configured() {
+    grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$1/CMakeCache.txt"
+}
+
+# Configures the build folder $1 with Ninja and the options after it; a folder
+# configured by another generator is configured afresh.
 configure() {
     local build="$1"
     shift
-    if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt"; then
-        rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
-    fi
+    configured "$build" || rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
     cmake -S . -B "$build" -G Ninja "$@"
 }

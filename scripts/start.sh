@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 install_missing "${program_packages[@]}"
-[ -f build/CMakeCache.txt ] && grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt || configure build
+configured build || configure build
 cmake --build build --target vorlux_program
 exec build/vorlux/vorlux "$@"

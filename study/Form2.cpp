@@ -6,6 +6,7 @@
 #include "platform/runtime/column_tick.h"
 #include "platform/runtime/graphical_button.h"
 #include "platform/runtime/shapes.h"
+#include "platform/runtime/tab_order.h"
 #include "platform/runtime/twips.h"
 #include "study/button_pictures.h"
 #include "study/sector_boxes.h"
@@ -90,19 +91,14 @@ Form2::Form2()
 
     // Tab runs through the table sector by sector, each tick box followed by its
     // boxes a to o, then along the buttons from left to right.
-    QWidget* before = nullptr;
-    auto followTab = [&before](QWidget* control) {
-        if (before)
-            setTabOrder(before, control);
-        before = control;
-    };
+    QList<QWidget*> order;
     for (int k = 0; k < sectorCount; ++k) {
-        followTab(Check[k]);
+        order << Check[k];
         for (QLineEdit* box : sectors[k])
-            followTab(box);
+            order << box;
     }
-    for (QWidget* button : {back1, print_report_excel, next_to_word})
-        followTab(button);
+    order << back1 << print_report_excel << next_to_word;
+    forms::setTabOrder(order);
 
     for (int k = 0; k < sectorCount; ++k)
         forms::onValueChange(Check[k], this, &Form2::Check_Click, k + 1);

@@ -382,8 +382,10 @@ private slots:
     void copyCannotBeWritten_data() {
         QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<QString>("message");
-        QTest::newRow("read-only temporary folder")
-            << false << "Το συμπληρωμένο βιβλίο εργασίας δεν γράφτηκε στον φάκελο «%1»";
+        QTest::newRow("read-only temporary folder") << false
+                                                    << "Το συμπληρωμένο βιβλίο εργασίας δεν γράφτηκε στον "
+                                                       "φάκελο «%1» (δεν επιτρέπεται η εγγραφή στον "
+                                                       "φάκελο).";
         QTest::newRow("full disk") << true << "Το αρχείο «%1/Radiation_report-";
     }
     void copyCannotBeWritten() {
