@@ -24,19 +24,36 @@ install_missing() {
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    # Through env, since sudo drops the caller's environment.
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# Whether the build folder $1 is configured, with Ninja.
-configured() {
+# Whether the build folder $1 was set up for Ninja (by a configuration that may
+# not have finished).
+ninja_cache() {
     grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$1/CMakeCache.txt"
 }
 
+# Whether the build folder $1 is configured, with Ninja, and its configuration
+# finished: a failed one leaves the cache but no build.ninja.
+configured() {
+    ninja_cache "$1" && [ -f "$1/build.ninja" ]
+}
+
 # Configures the build folder $1 with Ninja and the options after it; a folder
-# configured by another generator is configured afresh.
+# configured by another generator is configured afresh. build.ninja goes first,
+# so a configuration that fails is redone the next time.
 configure() {
     local build="$1"
     shift
-    configured "$build" || rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    ninja_cache "$build" || rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    rm -f "$build/build.ninja"
     cmake -S . -B "$build" -G Ninja "$@"
+}
+
+# The program's own build in folder $1, as the start command needs it: configured
+# unless it already is, without the tests and benchmarks (their tools are not
+# installed by the start command) and without the fuzz build's clang.
+prepare_program_build() {
+    configured "$1" || configure "$1" -DVORLUX_TESTS=OFF -DVORLUX_FUZZ=OFF
 }

@@ -14,7 +14,7 @@ packages=("${program_packages[@]}" "${test_packages[@]}")
 install_missing "${packages[@]}"
 
 build="build"
-options=(-DVORLUX_SANITIZE="$sanitize")
+options=(-DVORLUX_SANITIZE="$sanitize" -DVORLUX_TESTS=ON)
 [ "$sanitize" = "ON" ] && build="build-sanitize"
 if [ "$fuzz" = "ON" ]; then
     build="build-fuzz"

@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 install_missing "${program_packages[@]}"
-configured build || configure build
+prepare_program_build build
 cmake --build build --target vorlux_program
 exec build/vorlux/vorlux "$@"
