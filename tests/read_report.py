@@ -27,8 +27,8 @@ CELLS = {
 # name each distance there. Each distance's definition stands between its own
 # name and the other's.
 DISTANCE_DEFINITIONS = [
-    ("the method section", "4. Μέθοδος υπολογισμού", +1, "d₁ την απόσταση 1", "d₂ την απόσταση 2"),
-    ("before the results", "Πίνακας 4: Πυκνότητα ισχύος στην απόσταση 1", -1, "απόσταση 1", "απόσταση 2"),
+    ("in the method section", "4. Μέθοδος υπολογισμού", +1, "d₁ την απόσταση 1", "d₂ την απόσταση 2"),
+    ("before the result tables", "Πίνακας 4: Πυκνότητα ισχύος στην απόσταση 1", -1, "απόσταση 1", "απόσταση 2"),
 ]
 EDGE_OF_ROOF = "άκρη του δώματος του σταθμού"
 OTHER_DISTANCE = "άλλη απόσταση"
@@ -74,7 +74,7 @@ def main(path):
     for where, neighbour, step, first, second in DISTANCE_DEFINITIONS:
         paragraph = texts[texts.index(neighbour) + step] if neighbour in texts else ""
         check(defines_distances(paragraph, first, second),
-              "the two distances defined in %s: %r" % (where, paragraph))
+              "the two distances defined %s: %r" % (where, paragraph))
 
     tables = document.tables
     check(len(tables) >= 13, "at least 13 tables, found %d" % len(tables))
