@@ -8,6 +8,7 @@
 #include "eeae_form1_driver.h"
 #include "platform/office/excel.h"
 #include "report_program.h"
+#include "salzburg/unreachable/export_dispatch.h"
 #include "study_test.h"
 #include "temp_folder.h"
 #include "workbook_test.h"
@@ -133,6 +134,34 @@ private slots:
         }
         // Nothing typed is lost, whether refused or written.
         QCOMPARE(snapshot(), typed);
+    }
+
+    // The Salzburg window's own export, which nothing calls, writes the same band
+    // block: it refuses the same results.
+    void salzburgWindowsOwnExport_data() {
+        QTest::addColumn<QString>("power"); // typed after calculating at 20 W
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("power changed") << "40" << true;
+        QTest::newRow("the same power typed again") << "20" << false;
+    }
+    void salzburgWindowsOwnExport() {
+        QFETCH(QString, power);
+        QFETCH(bool, refused);
+        testsupport::Session session;
+        testsupport::TemporaryFolder temporary;
+        enterGsm();
+        distances("10", "50");
+        press("calculate");
+        type("pgsm", power);
+        excel::Recorder calls;
+        salzburg::unreachable::print_report_excel_dispatch();
+        if (refused) {
+            QCOMPARE(session.messages.shown, testsupport::onlyMessage(messages::Icon::Critical, refusal));
+            QVERIFY(calls.calls.isEmpty());
+        } else {
+            QVERIFY2(session.messages.shown.isEmpty(), testsupport::listed(session.messages));
+            QVERIFY(testsupport::writesOf(calls).contains(QStringLiteral("H118=0,2014")));
+        }
     }
 };
 
