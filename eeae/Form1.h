@@ -32,6 +32,12 @@ public:
     QPushButton* proceed;
     QPushButton* back;
 
+    // Whether the results shown are no longer those of the inputs: since the last
+    // successful calculation a ticked band's input or a distance took another
+    // value, or a band was ticked that it did not calculate. Without such a
+    // calculation, or with no band ticked, nothing shown is out of date.
+    bool resultsOutdated() const;
+
 public slots:
     void calculate_Click();
     void Check1_Click();
@@ -55,6 +61,15 @@ private:
     std::array<QLineEdit*, 4> depps;   // depps1..depps4
     std::array<forms::Line*, 6> lines; // Line1..Line6
     std::array<QLabel*, 6> captions;   // Label13, Label18, Label19, Label20, Label21, Label22
+
+    // The inputs behind the results shown, as the last successful calculation
+    // read them: a band whose results were cleared since has none.
+    struct CalculatedInputs {
+        std::array<std::optional<eeae::BandInputs>, 3> bands;
+        double d1;
+        double d2;
+    };
+    std::optional<CalculatedInputs> calculated;
 
     void buildBandFrames();
     void buildDistances();

@@ -46,6 +46,7 @@ void Form1::calculate_Click() {
         for (QLineEdit* box : depps)
             box->setText(QStringLiteral("-"));
         proceed->setEnabled(false);
+        calculated.reset();
         return;
     }
 
@@ -115,6 +116,10 @@ void Form1::calculate_Click() {
 
     showDiagram(ticked);
     proceed->setEnabled(true);
+    CalculatedInputs read{{}, *d1, *d2};
+    for (Band band : ticked)
+        read.bands[eeae::indexOf(band)] = inputs[eeae::indexOf(band)];
+    calculated = read;
 
     // Only the texts are rounded: the index and the field strengths above came
     // from the unrounded power densities.

@@ -26,6 +26,8 @@ void Form1::onBandClicked(Band own, Band firstOther, Band secondOther) {
     if (ticked)
         return;
     writeMarker(QStringLiteral("-"), own);
+    if (calculated)
+        calculated->bands[eeae::indexOf(own)].reset();
 
     std::vector<Band> remaining;
     for (Band other : {firstOther, secondOther})

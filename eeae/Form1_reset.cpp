@@ -22,4 +22,5 @@ void Form1::reset_Click() {
         line->hide();
     for (QLabel* caption : captions)
         caption->clear();
+    calculated.reset();
 }

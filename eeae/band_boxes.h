@@ -3,8 +3,7 @@
 // the names the window gives them: per band its check box, its three inputs and
 // its eight results; the two study distances; the four exposure indices. The
 // window builds its boxes under these names, and the Word report and the Excel
-// export read them by them. Header only, so the reports name the boxes without
-// linking the window.
+// export read them by them. Header only: one table, with no code of the window.
 #include <array>
 
 #include "eeae/band_calculation.h"

@@ -30,6 +30,7 @@ struct BandInputs {
     double power;
     double mainGain;
     double sideGain;
+    bool operator==(const BandInputs&) const = default;
 };
 
 // 10^(gain × 0.1) × P / (d² × π), in W/m². No factor 4 in the denominator.

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "eeae/outdated_results.h"
 #include "platform/desktop/file_names.h"
 #include "platform/office/excel_error.h"
 #include "platform/runtime/messages.h"
@@ -14,6 +15,8 @@ void print_report_excel_Click() {
 }
 
 void exportStudy(const SectorTexts& sectors) {
+    if (eeae::refuseOutdatedResults())
+        return;
     StudyWindows windows;
     try {
         dispatch(windows, sectors);

@@ -8,7 +8,9 @@ namespace report_excel {
 void print_report_excel_Click();
 
 // The export read from the windows themselves, the sector texts from `sectors`.
-// A failure is told to the user in Greek; the windows stay as they are.
+// A failure is told to the user in Greek; the windows stay as they are. Results
+// of the band window that its inputs no longer give are refused, with nothing
+// written.
 void exportStudy(const SectorTexts& sectors);
 
 } // namespace report_excel

@@ -1,5 +1,6 @@
 #include "report_word/browse.h"
 
+#include "eeae/outdated_results.h"
 #include "platform/runtime/buttons.h"
 #include "platform/runtime/twips.h"
 #include "report_word/report_assembly.h"
@@ -40,7 +41,10 @@ browse::browse()
 void browse::create_report_Click() {
     // On a failure the message has been shown and the window stays, so the user
     // can correct the name or the folder; a user who kept the earlier file is
-    // taken to the name, to give another.
+    // taken to the name, to give another. Out-of-date results are refused
+    // before anything else: the window stays, to be used again once calculated.
+    if (eeae::refuseOutdatedResults())
+        return;
     switch (report_word::createReport(Dir1->path(), Text1->text())) {
     case report_word::Report::Made:
         forms::unload<browse>();

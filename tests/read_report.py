@@ -22,13 +22,38 @@ CELLS = {
     (13, 2, 1): "ΔΕΠΠΣ στην απόσταση 2",
 }
 
+# Where the report says what distances 1 and 2 are, in the band-calculation
+# window's terms: the paragraph (found by its neighbour) and the words that
+# name each distance there. Each distance's definition stands between its own
+# name and the other's.
+DISTANCE_DEFINITIONS = [
+    ("in the method section", "4. Μέθοδος υπολογισμού", +1, "d₁ την απόσταση 1", "d₂ την απόσταση 2"),
+    ("before the result tables", "Πίνακας 4: Πυκνότητα ισχύος στην απόσταση 1", -1, "απόσταση 1", "απόσταση 2"),
+]
+EDGE_OF_ROOF = "άκρη του δώματος του σταθμού"
+OTHER_DISTANCE = "άλλη απόσταση"
+
+
+def defines_distances(text, first, second):
+    """Distance 1 is the edge of the station's roof and distance 2 another
+    distance, each said of its own distance."""
+    at_first = text.find(first)
+    at_second = text.find(second)
+    if at_first < 0 or at_second < at_first:
+        return False
+    of_first, of_second = text[at_first:at_second], text[at_second:]
+    return (EDGE_OF_ROOF in of_first and OTHER_DISTANCE not in of_first and OTHER_DISTANCE in of_second
+            and EDGE_OF_ROOF not in of_second)
+
 
 def main(path):
     document = docx.Document(path)
     texts = [p.text for p in document.paragraphs]
     failures = []
+    made = []
 
     def check(condition, what):
+        made.append(what)
         if not condition:
             failures.append(what)
 
@@ -46,12 +71,10 @@ def main(path):
         if all(band in text for band in ["GSM-900", "DCS-1800", "UMTS-2100"]):
             check("όσες από τις ζώνες" in text, "a claim of all three bands: %r" % text)
 
-    # What the result tables' "απόσταση 1" and "απόσταση 2" are, said before them
-    # in the band-calculation window's terms.
-    before_results = texts[texts.index("Πίνακας 4: Πυκνότητα ισχύος στην απόσταση 1") - 1]
-    check(all(words in before_results for words in ["απόσταση 1", "άκρη του δώματος του σταθμού", "απόσταση 2",
-                                                    "άλλη απόσταση"]),
-          "the two distances explained before the results: %r" % before_results)
+    for where, neighbour, step, first, second in DISTANCE_DEFINITIONS:
+        paragraph = texts[texts.index(neighbour) + step] if neighbour in texts else ""
+        check(defines_distances(paragraph, first, second),
+              "the two distances defined %s: %r" % (where, paragraph))
 
     tables = document.tables
     check(len(tables) >= 13, "at least 13 tables, found %d" % len(tables))
@@ -64,7 +87,7 @@ def main(path):
 
     for failure in failures:
         print("FAIL:", failure)
-    print("%d passed, %d failed" % (len(CELLS) + 8 - len(failures), len(failures)))
+    print("%d passed, %d failed" % (len(made) - len(failures), len(failures)))
     return 1 if failures else 0
 
 
