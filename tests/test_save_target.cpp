@@ -75,6 +75,17 @@ constexpr uid_t otherColleague = 60003;
 constexpr gid_t team = 60100;
 constexpr gid_t strangers = 60200;
 
+const testsupport::User colleagueInTheTeam{colleague, colleague, {team}};
+
+// What the user's own program said when it saved newBytes at path: empty
+// when it saved (savedByAnotherUser, below).
+QString savedAs(const testsupport::User& user, const QString& path,
+                const QList<std::pair<QString, QString>>& environment = {}) {
+    return testsupport::asUser(
+        user, QStringLiteral("savedByAnotherUser"),
+        QList<std::pair<QString, QString>>{{QStringLiteral("VORLUX_SAVE_PATH"), path}} + environment);
+}
+
 mode_t modeOf(const QString& path) {
     struct stat file;
     return ::stat(QFile::encodeName(path).constData(), &file) == 0 ? file.st_mode & 07777 : 0;
@@ -211,15 +222,23 @@ private slots:
     void noTemporaryFileStaysWhateverIsThrown_data() {
         QTest::addColumn<DiskStep>("step");
         QTest::addColumn<Durability>("durability");
-        QTest::newRow("setting the mode") << DiskStep::Mode << Durability::Flushed;
-        QTest::newRow("writing") << DiskStep::Write << Durability::Flushed;
-        QTest::newRow("waiting for the disk") << DiskStep::Flush << Durability::Flushed;
-        QTest::newRow("renaming") << DiskStep::Rename << Durability::Flushed;
-        QTest::newRow("renaming, unflushed") << DiskStep::Rename << Durability::Unflushed;
+        QTest::addColumn<bool>("named"); // the file system makes no unnamed files
+        for (const bool named : {false, true}) {
+            const QString kind = named ? QStringLiteral(", a named temporary file") : QString();
+            QTest::newRow(qPrintable("giving the temporary file a name" + kind))
+                << DiskStep::Create << Durability::Flushed << named;
+            QTest::newRow(qPrintable("writing" + kind)) << DiskStep::Write << Durability::Flushed << named;
+            QTest::newRow(qPrintable("waiting for the disk" + kind))
+                << DiskStep::Flush << Durability::Flushed << named;
+            QTest::newRow(qPrintable("renaming" + kind)) << DiskStep::Rename << Durability::Flushed << named;
+            QTest::newRow(qPrintable("renaming, unflushed" + kind))
+                << DiskStep::Rename << Durability::Unflushed << named;
+        }
     }
     void noTemporaryFileStaysWhateverIsThrown() {
         QFETCH(DiskStep, step);
         QFETCH(Durability, durability);
+        QFETCH(bool, named);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("report.doc"));
         writeFile(path, earlierBytes);
@@ -228,7 +247,7 @@ private slots:
             DiskFault disk([&](DiskStep at, const QString&) -> int {
                 if (at == step)
                     throw std::runtime_error("the power went");
-                return 0;
+                return at == DiskStep::Unnamed && named ? EOPNOTSUPP : 0;
             });
             QVERIFY_THROWS_EXCEPTION(std::runtime_error, target.write(newBytes, durability));
         }
@@ -238,17 +257,26 @@ private slots:
 
     // The temporary file is opened for writing only: nothing of it is ever
     // read back through it.
+    void theTemporaryFileIsOpenForWritingOnly_data() {
+        QTest::addColumn<bool>("named"); // the file system makes no unnamed files
+        QTest::newRow("an unnamed temporary file") << false;
+        QTest::newRow("a named temporary file") << true;
+    }
     void theTemporaryFileIsOpenForWritingOnly() {
+        QFETCH(bool, named);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("report.doc"));
-        QList<int> modes; // the access modes of the descriptors open on a temporary file of the folder
+        QList<int> modes; // the access modes of the descriptors open on a file in the folder
         {
             DiskFault disk([&](DiskStep step, const QString&) {
+                if (step == DiskStep::Unnamed)
+                    return named ? EOPNOTSUPP : 0;
                 if (step != DiskStep::Write)
                     return 0;
+                // An unnamed file shows as "<folder>/#<number> (deleted)".
                 for (const QFileInfo& fd :
                      QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::AllEntries | QDir::System)) {
-                    if (!fd.symLinkTarget().startsWith(dir.path() + QStringLiteral("/.vorlux-")))
+                    if (!fd.symLinkTarget().startsWith(dir.path() + u'/'))
                         continue;
                     QFile info(QStringLiteral("/proc/self/fdinfo/") + fd.fileName());
                     if (!info.open(QIODevice::ReadOnly))
@@ -271,21 +299,24 @@ private slots:
     // modes (it refuses to set one), the save goes on, and the file has the
     // mode it was made with.
     void theModeOfTheWrittenFile_data() {
-        QTest::addColumn<int>("before");   // the mode of the file at the name; 0: none there
-        QTest::addColumn<bool>("others");  // that file is another user's
-        QTest::addColumn<int>("refusal");  // the errno value with which the disk refuses modes, or 0
-        QTest::addColumn<int>("expected"); // the written file's mode
-        QTest::newRow("a new file") << 0 << false << 0 << 0644;
-        QTest::newRow("the user's own file, kept private") << 0600 << false << 0 << 0600;
-        QTest::newRow("the user's own file, shared with the group") << 0664 << false << 0 << 0664;
-        QTest::newRow("another user's file, writable by everybody") << 0666 << true << 0 << 0664;
-        QTest::newRow("a disk that keeps no modes (ENOSYS)") << 0664 << false << ENOSYS << 0600;
-        QTest::newRow("a disk that keeps no modes (EPERM)") << 0640 << false << EPERM << 0600;
+        QTest::addColumn<int>("before");        // the mode of the file at the name; 0: none there
+        QTest::addColumn<bool>("others");       // that file is another user's
+        QTest::addColumn<bool>("keepsNoModes"); // the disk keeps no modes
+        QTest::addColumn<int>("expected");      // the written file's mode
+        QTest::newRow("a new file") << 0 << false << false << 0644;
+        QTest::newRow("the user's own file, kept private") << 0600 << false << false << 0600;
+        QTest::newRow("the user's own file, shared with the group") << 0664 << false << false << 0664;
+        QTest::newRow("another user's file, writable by everybody") << 0666 << true << false << 0664;
+        // There the file is made with the mode it is to end with, less the umask.
+        QTest::newRow("a disk that keeps no modes, a file shared with the group")
+            << 0664 << false << true << 0644;
+        QTest::newRow("a disk that keeps no modes, a file the others may not read")
+            << 0640 << false << true << 0640;
     }
     void theModeOfTheWrittenFile() {
         QFETCH(int, before);
         QFETCH(bool, others);
-        QFETCH(int, refusal);
+        QFETCH(bool, keepsNoModes);
         QFETCH(int, expected);
         const Umask mask(022);
         QTemporaryDir dir;
@@ -297,8 +328,9 @@ private slots:
         if (others && ::chown(QFile::encodeName(path).constData(), 54321, 54321) != 0)
             QSKIP("a file of another user's cannot be made here: only the superuser may give one away");
         {
-            DiskFault disk(
-                [&](DiskStep step, const QString&) { return step == DiskStep::Mode ? refusal : 0; });
+            std::optional<testsupport::PermissionsNotKept> notKept;
+            if (keepsNoModes)
+                notKept.emplace();
             SaveTarget(path).write(newBytes);
         }
         QCOMPARE(readFile(path), newBytes);
@@ -625,8 +657,8 @@ private slots:
 
         testsupport::User user = saver;
         user.umask = mode_t(umask);
-        const QString said =
-            testsupport::asUser(user, [&] { return failureOf([&] { SaveTarget(path).write(newBytes); }); });
+        QCOMPARE(testsupport::makeKnown(colleagueInTheTeam), QString());
+        const QString said = savedAs(user, path);
 
         QCOMPARE(said, QString());
         QCOMPARE(readFile(path), newBytes);
@@ -669,13 +701,7 @@ private slots:
 
         testsupport::User user = saver;
         user.umask = mode_t(umask);
-        const QString said = testsupport::asUser(user, [&] {
-            const int fd = ::open(QFile::encodeName(made).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-            if (fd < 0)
-                return QStringLiteral("[the system made no file]");
-            ::close(fd);
-            return failureOf([&] { SaveTarget(saved).write(newBytes); });
-        });
+        const QString said = savedAs(user, saved, {{"VORLUX_MADE_BY_THE_SYSTEM", made}});
 
         QCOMPARE(said, QString());
         QCOMPARE(readFile(saved), newBytes);
@@ -949,8 +975,8 @@ private slots:
         QCOMPARE(::chown(QFile::encodeName(path).constData(), colleague, team), 0);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
 
-        const QString said = testsupport::asUser(
-            saver, [&] { return failureOf([&] { office::checkSave(path, office::Installation{}); }); });
+        const QString said = testsupport::asUser(saver, QStringLiteral("checkedByAnotherUser"),
+                                                 {{QStringLiteral("VORLUX_SAVE_PATH"), path}});
 
         QCOMPARE(said,
                  QStringLiteral("Το αρχείο «%1» ανήκει σε άλλον χρήστη και βρίσκεται σε κοινόχρηστο "
@@ -959,6 +985,31 @@ private slots:
                      .arg(path));
         QCOMPARE(readFile(path), earlierBytes);
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("report.doc")});
+    }
+
+    // The other user's part of the tests above, in a program of its own: a
+    // save of newBytes at the path given, after a file the system makes
+    // where asked, on a disk that keeps no permissions where asked.
+    void savedByAnotherUser() {
+        if (!testsupport::startedAsAnotherUser())
+            QSKIP("run as another user by the tests that need one");
+        const QString made = qEnvironmentVariable("VORLUX_MADE_BY_THE_SYSTEM");
+        if (!made.isEmpty()) {
+            const int fd = ::open(QFile::encodeName(made).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            QVERIFY2(fd >= 0, "the system made no file");
+            ::close(fd);
+        }
+        std::optional<testsupport::PermissionsNotKept> notKept;
+        if (qEnvironmentVariableIsSet("VORLUX_KEEPS_NO_PERMISSIONS"))
+            notKept.emplace();
+        testsupport::sayAsUser(
+            failureOf([&] { SaveTarget(qEnvironmentVariable("VORLUX_SAVE_PATH")).write(newBytes); }));
+    }
+    void checkedByAnotherUser() {
+        if (!testsupport::startedAsAnotherUser())
+            QSKIP("run as another user by the tests that need one");
+        testsupport::sayAsUser(failureOf(
+            [&] { office::checkSave(qEnvironmentVariable("VORLUX_SAVE_PATH"), office::Installation{}); }));
     }
 
     // Whatever the system answers, the user reads its cause in Greek: one the

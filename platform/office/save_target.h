@@ -108,6 +108,9 @@ private:
     // Whether now is what stands at the name, as this folder's file system
     // tells its files apart.
     bool isExisting(const struct stat& now) const;
+    // The mode a temporary file is made with.
+    mode_t creationMode() const;
+    [[noreturn]] void refuseTemporary(int error) const;
     void keepPermissions(const TemporaryFile& file) const;
     void rename(TemporaryFile& file) const;
     int waitForFolder(const TemporaryFile& file) const;

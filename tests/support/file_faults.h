@@ -117,6 +117,16 @@ public:
     DiskFault& operator=(const DiskFault&) = delete;
 };
 
+// While alive, the disk keeps no permissions: a replaced file's group, mode
+// and ACL are not given to the file that replaces it.
+class PermissionsNotKept {
+public:
+    PermissionsNotKept() { office::setDiskKeepsNoPermissions(true); }
+    ~PermissionsNotKept() { office::setDiskKeepsNoPermissions(false); }
+    PermissionsNotKept(const PermissionsNotKept&) = delete;
+    PermissionsNotKept& operator=(const PermissionsNotKept&) = delete;
+};
+
 // While alive, counts the files the disk is asked to write (a save's bytes,
 // each time), and lets every step go on.
 class WritesCounted {
