@@ -987,6 +987,185 @@ private slots:
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("report.doc")});
     }
 
+    // The author's report in the team's folder, replaced by a colleague
+    // (who cannot keep the author its owner): the new file is the
+    // colleague's, and the author keeps what her owner bits gave her, by an
+    // entry of her own where the group and the others would not give it to
+    // her; nobody else is granted more than before. Where the disk takes no
+    // such entry, the save is refused and the report stays hers.
+    void aColleaguesSaveNeverLocksTheAuthorOut_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<Acl>("acl");                 // the report's, besides its mode; none when empty
+        QTest::addColumn<bool>("keepsNoPermissions"); // the disk keeps none
+        QTest::addColumn<uint>("newOwner");
+        QTest::addColumn<int>("newMode");
+        QTest::addColumn<Acl>("newAcl");
+        const uint author = saver.id;
+        const Acl sharedWithTheColleague{{AclEntry::Owner, 6},
+                                         {AclEntry::User, 6, colleague},
+                                         {AclEntry::OwningGroup, 0},
+                                         {AclEntry::Mask, 6},
+                                         {AclEntry::Others, 0}};
+        QTest::newRow("the author's private report, shared with the colleague by an ACL")
+            << 0600 << sharedWithTheColleague << false << uint(colleague) << 0660
+            << Acl{{AclEntry::Owner, 6},       {AclEntry::User, 6, author}, {AclEntry::User, 6, colleague},
+                   {AclEntry::OwningGroup, 0}, {AclEntry::Mask, 6},         {AclEntry::Others, 0}};
+        QTest::newRow("the author's report, which the team may only read")
+            << 0644 << Acl() << false << uint(colleague) << 0664
+            << Acl{{AclEntry::Owner, 6},
+                   {AclEntry::User, 6, author},
+                   {AclEntry::OwningGroup, 4},
+                   {AclEntry::Mask, 6},
+                   {AclEntry::Others, 4}};
+        QTest::newRow("the team's report, which the team may write")
+            << 0664 << Acl() << false << uint(colleague) << 0664 << Acl();
+        // The mask let the team only read: the team still only reads.
+        QTest::newRow("an ACL whose mask keeps the team from writing") << 0640
+                                                                       << Acl{{AclEntry::Owner, 6},
+                                                                              {AclEntry::OwningGroup, 6},
+                                                                              {AclEntry::Mask, 4},
+                                                                              {AclEntry::Others, 0}}
+                                                                       << false << uint(colleague) << 0660
+                                                                       << Acl{{AclEntry::Owner, 6},
+                                                                              {AclEntry::User, 6, author},
+                                                                              {AclEntry::OwningGroup, 4},
+                                                                              {AclEntry::Mask, 6},
+                                                                              {AclEntry::Others, 0}};
+        QTest::newRow("a disk that takes no ACL")
+            << 0600 << sharedWithTheColleague << true << author << 0660 << sharedWithTheColleague;
+    }
+    void aColleaguesSaveNeverLocksTheAuthorOut() {
+        QFETCH(int, mode);
+        QFETCH(Acl, acl);
+        QFETCH(bool, keepsNoPermissions);
+        QFETCH(uint, newOwner);
+        QFETCH(int, newMode);
+        QFETCH(Acl, newAcl);
+        if (const QString why = testsupport::noOtherUsers(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QCOMPARE(testsupport::makeKnown(saver), QString());
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("ομάδα"));
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 0, team), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 02770), 0);
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QString path = folder + QStringLiteral("/report.doc");
+        writeFile(path, earlierBytes);
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), saver.id, team), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        if (!acl.isEmpty() && !testsupport::setAcl(path, acl))
+            QSKIP("this file system keeps no ACLs");
+
+        const QString said = savedAs(
+            colleagueInTheTeam, path,
+            keepsNoPermissions ? QList<std::pair<QString, QString>>{{"VORLUX_KEEPS_NO_PERMISSIONS", "1"}}
+                               : QList<std::pair<QString, QString>>{});
+
+        if (keepsNoPermissions) {
+            QCOMPARE(said,
+                     QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε: το αρχείο ανήκει σε άλλον χρήστη και, "
+                                    "αν αντικατασταθεί, θα γίνει δικό σας, αλλά ο δίσκος δεν δέχτηκε τα "
+                                    "δικαιώματα (ACL) που θα άφηναν στον χρήστη αυτό την πρόσβαση που "
+                                    "είχε. Δώστε άλλο όνομα ή επιλέξτε άλλο φάκελο.")
+                         .arg(path));
+            QCOMPARE(readFile(path), earlierBytes);
+        } else {
+            QCOMPARE(said, QString());
+            QCOMPARE(readFile(path), newBytes);
+        }
+        struct stat written;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &written), 0);
+        QCOMPARE(uint(written.st_uid), newOwner);
+        QCOMPARE(uint(written.st_gid), uint(team));
+        QCOMPARE(int(written.st_mode & 07777), newMode);
+        QCOMPARE(testsupport::aclOf(path), newAcl);
+        QCOMPARE(testsupport::asUser(saver, QStringLiteral("usedByAnotherUser"),
+                                     {{QStringLiteral("VORLUX_SAVE_PATH"), path}}),
+                 QStringLiteral("reads and writes"));
+        QCOMPARE(filesIn(folder), QStringList{QStringLiteral("report.doc")});
+    }
+
+    // A share that ignores every change of mode: a report replaced there has
+    // the mode it is to end with, as far as the umask gives it, at worst what
+    // a new file has there.
+    void aShareThatIgnoresModes_data() {
+        QTest::addColumn<int>("before"); // the replaced file's mode
+        QTest::addColumn<int>("expected");
+        QTest::newRow("a report everybody reads") << 0644 << 0644;
+        QTest::newRow("a report the team reads") << 0640 << 0640;
+        QTest::newRow("a report the team writes, under umask 022") << 0664 << 0644;
+    }
+    void aShareThatIgnoresModes() {
+        QFETCH(int, before);
+        QFETCH(int, expected);
+        const Umask mask(022);
+        QTemporaryDir dir;
+        const QString served = dir.filePath(QStringLiteral("served"));
+        QVERIFY(QDir().mkdir(served));
+        const testsupport::ModesIgnored share(served, dir.filePath(QStringLiteral("share")));
+        if (!share.refusal.isEmpty())
+            QSKIP(qPrintable(share.refusal));
+        const QString path = dir.filePath(QStringLiteral("share/report.doc"));
+        writeFile(served + QStringLiteral("/report.doc"), earlierBytes);
+        QCOMPARE(::chmod(QFile::encodeName(served + QStringLiteral("/report.doc")).constData(), before), 0);
+        QCOMPARE(int(modeOf(path)), before);
+        // The share does ignore a change of mode.
+        const QString probe = dir.filePath(QStringLiteral("share/probe"));
+        writeFile(probe, "x");
+        const mode_t probeMode = modeOf(probe);
+        QCOMPARE(::chmod(QFile::encodeName(probe).constData(), 0600), 0);
+        QCOMPARE(modeOf(probe), probeMode);
+        QVERIFY(QFile::remove(probe));
+
+        QCOMPARE(failureOf([&] { SaveTarget(path).write(newBytes); }), QString());
+
+        QCOMPARE(readFile(path), newBytes);
+        QCOMPARE(int(modeOf(path)), expected);
+        QCOMPARE(filesIn(served), QStringList{QStringLiteral("report.doc")});
+    }
+
+    // A folder that keeps every name made in it (append-only): a new file
+    // takes its name, and a file there cannot be replaced; either way no
+    // temporary file is left in it.
+    void aFolderThatKeepsEveryName_data() {
+        QTest::addColumn<bool>("replacing");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a new file") << false << QString();
+        QTest::newRow("a file replaced") << true
+                                         << QStringLiteral("Το αρχείο «{path}» δεν αποθηκεύτηκε: δεν "
+                                                           "επιτρέπεται η εγγραφή στον φάκελο.");
+    }
+    void aFolderThatKeepsEveryName() {
+        QFETCH(bool, replacing);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.doc"));
+        if (replacing)
+            writeFile(path, earlierBytes);
+        const testsupport::AppendOnlyFolder appendOnly(dir.path());
+        if (!appendOnly.refusal.isEmpty())
+            QSKIP(qPrintable(appendOnly.refusal));
+
+        const QString shown = failureOf([&] { SaveTarget(path).write(newBytes); });
+
+        QCOMPARE(shown, said.replace(QStringLiteral("{path}"), path));
+        QCOMPARE(readFile(path), replacing ? earlierBytes : newBytes);
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("report.doc")});
+    }
+
+    // What another user may do with the file at the path given: "reads and
+    // writes", "reads", or "nothing".
+    void usedByAnotherUser() {
+        if (!testsupport::startedAsAnotherUser())
+            QSKIP("run as another user by the tests that need one");
+        const QByteArray path = QFile::encodeName(qEnvironmentVariable("VORLUX_SAVE_PATH"));
+        testsupport::sayAsUser(::access(path.constData(), R_OK | W_OK) == 0
+                                   ? QStringLiteral("reads and writes")
+                               : ::access(path.constData(), R_OK) == 0 ? QStringLiteral("reads")
+                                                                       : QStringLiteral("nothing"));
+    }
+
     // The other user's part of the tests above, in a program of its own: a
     // save of newBytes at the path given, after a file the system makes
     // where asked, on a disk that keeps no permissions where asked.
