@@ -330,17 +330,17 @@ void SaveTarget::keepPermissions(const TemporaryFile& file) const {
 }
 
 void SaveTarget::rename(TemporaryFile& file) const {
-    int error = diskFaultAt(DiskStep::Rename, path_);
-    if (!error && file.unnamed() && !existing_) {
-        // A new file: the link itself never replaces what took the name since.
-        error = TemporaryFile::linkIn(file.fd, folderFd, name_);
-    } else if (!error) {
-        if (file.unnamed()) {
-            if (const int naming = file.giveName())
-                refuseTemporary(naming);
-        }
-        error = renameIn(folderFd, file.name, name_, existing_.has_value());
+    // A new file takes its name by a link, which never replaces what took the
+    // name since; a file that replaces another needs a name of its own first.
+    const bool linked = file.unnamed() && !existing_;
+    if (file.unnamed() && existing_) {
+        if (const int error = file.giveName())
+            refuseTemporary(error);
     }
+    int error = diskFaultAt(DiskStep::Rename, path_);
+    if (!error)
+        error = linked ? TemporaryFile::linkIn(file.fd, folderFd, name_)
+                       : renameIn(folderFd, file.name, name_, existing_.has_value());
     if (!error) {
         file.named = true;
         return;
