@@ -38,7 +38,8 @@ public:
             fd = ::openat(target.folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
             if (fd >= 0)
                 return;
-            // EISDIR: a system without unnamed files; EOPNOTSUPP: a file system.
+            // EISDIR, EINVAL: a system without unnamed files; EOPNOTSUPP: a
+            // file system that makes none (FAT, most FUSE drivers, NFS).
             if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
                 error = errno;
                 return;
@@ -305,7 +306,8 @@ void SaveTarget::keepPermissions(const TemporaryFile& file) const {
         const unsigned ownerBits = (replaced.st_mode >> 6) & 7;
         const unsigned granted =
             acl->grantedTo(replaced.st_uid, groupsOf(replaced.st_uid), made.st_uid, made.st_gid);
-        if ((granted & ownerBits) != ownerBits) {
+        // The superuser needs no entry: it may do anything with the file anyway.
+        if ((granted & ownerBits) != ownerBits && replaced.st_uid != 0) {
             acl->grant(replaced.st_uid, ownerBits);
             ownerNeedsEntry = true;
         }
