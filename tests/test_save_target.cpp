@@ -1031,6 +1031,13 @@ private slots:
                                                                               {AclEntry::OwningGroup, 4},
                                                                               {AclEntry::Mask, 6},
                                                                               {AclEntry::Others, 0}};
+        const Acl sharedWithTheTeam{{AclEntry::Owner, 6},
+                                    {AclEntry::OwningGroup, 0},
+                                    {AclEntry::Group, 6, team},
+                                    {AclEntry::Mask, 6},
+                                    {AclEntry::Others, 0}};
+        QTest::newRow("an ACL that lets the team write")
+            << 0600 << sharedWithTheTeam << false << uint(colleague) << 0660 << sharedWithTheTeam;
         QTest::newRow("a disk that takes no ACL")
             << 0600 << sharedWithTheColleague << true << author << 0660 << sharedWithTheColleague;
     }
