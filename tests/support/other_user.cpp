@@ -93,8 +93,8 @@ QString asUser(const User& user, const QString& function,
     process.setProcessEnvironment(variables);
     process.setProcessChannelMode(QProcess::MergedChannels);
     const std::vector<gid_t> groups(user.groups.begin(), user.groups.end());
-    // Between fork and exec: the system's calls themselves, which change this
-    // thread alone (the library's would reach for threads the child has not got).
+    // Between fork and exec only the system's own calls, safe in a child of a
+    // threaded process: the library's setuid() would signal its other threads.
     process.setChildProcessModifier([&] {
         if (::syscall(SYS_setgroups, groups.size(), groups.data()) != 0 ||
             ::syscall(SYS_setresgid, user.group, user.group, user.group) != 0 ||
