@@ -9,7 +9,7 @@ program_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libzip
 # written files, the X server for the window-system tests, the stick's file
 # system for the save tests.
 test_packages=(libbenchmark-dev python3 python3-docx python3-openpyxl xauth xvfb x11-utils poppler-utils
-               exfat-fuse exfatprogs)
+               exfat-fuse exfatprogs bindfs)
 # The fuzz targets: clang and its libFuzzer (libclang_rt.fuzzer of Debian 12's clang).
 fuzz_packages=(clang libclang-rt-14-dev)
 

@@ -50,22 +50,17 @@ QString modeAndGroupOf(const QString& path) {
     return QStringLiteral("%1 %2").arg(file.st_mode & 07777, 0, 8).arg(file.st_gid);
 }
 
-// What the user's press of "create report" in the save-as window left: the
-// messages shown, a line each, then the files handed to the desktop, and how
-// many files the disk was asked to write meanwhile.
-QString reportMadeBy(const testsupport::User& user, testsupport::Session& session, browse* window) {
-    return testsupport::asUser(user, [&] {
-        const testsupport::WritesCounted counted;
-        window->create_report->click();
-        session.settle();
-        QString left;
-        for (const messages::Shown& shown : session.messages.shown)
-            left += (shown.icon == messages::Icon::Critical ? QStringLiteral("critical: ")
-                                                            : QStringLiteral("information: ")) +
-                    shown.text + u'\n';
-        return left +
-               QStringLiteral("opened %1; %2 writes").arg(session.desktop.opened.size()).arg(counted.writes);
-    });
+// What the user's press of "create report" in the save-as window left, in a
+// program of the user's own (reportByAnotherUser, below) for the study typed,
+// the folder chosen and the name given: the messages shown, a line each, then
+// the files handed to the desktop, and how many files the disk was asked to
+// write meanwhile.
+QString reportMadeBy(const testsupport::User& user, const testsupport::ReportProgram& program,
+                     const QString& name = testsupport::reportName) {
+    return testsupport::asUser(user, QStringLiteral("reportByAnotherUser"),
+                               {{QStringLiteral("VORLUX_PROGRAM"), program.folder},
+                                {QStringLiteral("VORLUX_REPORTS"), program.reports},
+                                {QStringLiteral("VORLUX_REPORT_NAME"), name}});
 }
 
 } // namespace
@@ -80,19 +75,16 @@ private slots:
     void oneUserAfterAnother() {
         if (const QString why = testsupport::noOtherUsers(); !why.isEmpty())
             QSKIP(qPrintable(why));
-        testsupport::Session session;
         testsupport::ReportProgram program;
-        testsupport::typeStudy();
         share(program, team, 02775, second.id, team, 0664);
         const QString description = program.templatePath(QStringLiteral("perigrafh.doc"));
         const QString teams = QStringLiteral("664 %1").arg(team);
-        browse* window = testsupport::saveAsWindow(program.reports);
 
-        QCOMPARE(reportMadeBy(first, session, window), QStringLiteral("opened 1; 7 writes"));
+        QCOMPARE(reportMadeBy(first, program), QStringLiteral("opened 1; 7 writes"));
         QCOMPARE(modeAndGroupOf(description), teams);
 
-        window->Text1->setText(QStringLiteral("Μελέτη Λάρισας"));
-        QCOMPARE(reportMadeBy(second, session, window), QStringLiteral("opened 1; 7 writes"));
+        QCOMPARE(reportMadeBy(second, program, QStringLiteral("Μελέτη Λάρισας")),
+                 QStringLiteral("opened 1; 7 writes"));
         QVERIFY(testsupport::DocxReader(program.reports + QStringLiteral("/Μελέτη Λάρισας.doc"))
                     .body()
                     .contains(testsupport::studyDescription));
@@ -105,16 +97,13 @@ private slots:
     void aFolderThatKeepsEachUsersFiles() {
         if (const QString why = testsupport::noOtherUsers(); !why.isEmpty())
             QSKIP(qPrintable(why));
-        testsupport::Session session;
         testsupport::ReportProgram program;
-        testsupport::typeStudy();
         share(program, 0, 01777, second.id, second.group, 0666);
         const QString description = program.templatePath(QStringLiteral("perigrafh.doc"));
-        browse* window = testsupport::saveAsWindow(program.reports);
         const auto templatesBefore = program.templateBytes();
 
         QCOMPARE(
-            reportMadeBy(first, session, window),
+            reportMadeBy(first, program),
             QStringLiteral("critical: Η αναφορά «%1/%2.doc» δεν δημιουργήθηκε.\nΤο πρότυπο της περιγραφής "
                            "«%3» ανήκει σε άλλον χρήστη, και ο φάκελος «%4» του προγράμματος είναι "
                            "κοινόχρηστος φάκελος που φυλάσσει τα αρχεία κάθε χρήστη (sticky): μόνο ο "
@@ -125,6 +114,30 @@ private slots:
                 .arg(program.reports, testsupport::reportName, description, program.words));
         QCOMPARE(program.templateBytes(), templatesBefore);
         QCOMPARE(filesIn(program.reports), QStringList());
+    }
+
+    // The other user's part of the tests above: the program, started as that
+    // user, with the study typed and the save-as window at the folder and
+    // name given, makes the report.
+    void reportByAnotherUser() {
+        if (!testsupport::startedAsAnotherUser())
+            QSKIP("run as another user by the tests that need one");
+        testsupport::Session session;
+        desktop::setProgramFolder(qEnvironmentVariable("VORLUX_PROGRAM"));
+        testsupport::typeStudy();
+        browse* window = testsupport::saveAsWindow(qEnvironmentVariable("VORLUX_REPORTS"),
+                                                   qEnvironmentVariable("VORLUX_REPORT_NAME"));
+        const testsupport::WritesCounted counted;
+        window->create_report->click();
+        session.settle();
+        QString left;
+        for (const messages::Shown& shown : session.messages.shown)
+            left += (shown.icon == messages::Icon::Critical ? QStringLiteral("critical: ")
+                                                            : QStringLiteral("information: ")) +
+                    shown.text + u'\n';
+        testsupport::sayAsUser(
+            left +
+            QStringLiteral("opened %1; %2 writes").arg(session.desktop.opened.size()).arg(counted.writes));
     }
 };
 

@@ -75,6 +75,17 @@ constexpr uid_t otherColleague = 60003;
 constexpr gid_t team = 60100;
 constexpr gid_t strangers = 60200;
 
+const testsupport::User colleagueInTheTeam{colleague, colleague, {team}};
+
+// What the user's own program said when it saved newBytes at path: empty
+// when it saved (savedByAnotherUser, below).
+QString savedAs(const testsupport::User& user, const QString& path,
+                const QList<std::pair<QString, QString>>& environment = {}) {
+    return testsupport::asUser(
+        user, QStringLiteral("savedByAnotherUser"),
+        QList<std::pair<QString, QString>>{{QStringLiteral("VORLUX_SAVE_PATH"), path}} + environment);
+}
+
 mode_t modeOf(const QString& path) {
     struct stat file;
     return ::stat(QFile::encodeName(path).constData(), &file) == 0 ? file.st_mode & 07777 : 0;
@@ -211,15 +222,23 @@ private slots:
     void noTemporaryFileStaysWhateverIsThrown_data() {
         QTest::addColumn<DiskStep>("step");
         QTest::addColumn<Durability>("durability");
-        QTest::newRow("setting the mode") << DiskStep::Mode << Durability::Flushed;
-        QTest::newRow("writing") << DiskStep::Write << Durability::Flushed;
-        QTest::newRow("waiting for the disk") << DiskStep::Flush << Durability::Flushed;
-        QTest::newRow("renaming") << DiskStep::Rename << Durability::Flushed;
-        QTest::newRow("renaming, unflushed") << DiskStep::Rename << Durability::Unflushed;
+        QTest::addColumn<bool>("named"); // the file system makes no unnamed files
+        for (const bool named : {false, true}) {
+            const QString kind = named ? QStringLiteral(", a named temporary file") : QString();
+            QTest::newRow(qPrintable("giving the temporary file a name" + kind))
+                << DiskStep::Create << Durability::Flushed << named;
+            QTest::newRow(qPrintable("writing" + kind)) << DiskStep::Write << Durability::Flushed << named;
+            QTest::newRow(qPrintable("waiting for the disk" + kind))
+                << DiskStep::Flush << Durability::Flushed << named;
+            QTest::newRow(qPrintable("renaming" + kind)) << DiskStep::Rename << Durability::Flushed << named;
+            QTest::newRow(qPrintable("renaming, unflushed" + kind))
+                << DiskStep::Rename << Durability::Unflushed << named;
+        }
     }
     void noTemporaryFileStaysWhateverIsThrown() {
         QFETCH(DiskStep, step);
         QFETCH(Durability, durability);
+        QFETCH(bool, named);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("report.doc"));
         writeFile(path, earlierBytes);
@@ -228,7 +247,7 @@ private slots:
             DiskFault disk([&](DiskStep at, const QString&) -> int {
                 if (at == step)
                     throw std::runtime_error("the power went");
-                return 0;
+                return at == DiskStep::Unnamed && named ? EOPNOTSUPP : 0;
             });
             QVERIFY_THROWS_EXCEPTION(std::runtime_error, target.write(newBytes, durability));
         }
@@ -238,17 +257,26 @@ private slots:
 
     // The temporary file is opened for writing only: nothing of it is ever
     // read back through it.
+    void theTemporaryFileIsOpenForWritingOnly_data() {
+        QTest::addColumn<bool>("named"); // the file system makes no unnamed files
+        QTest::newRow("an unnamed temporary file") << false;
+        QTest::newRow("a named temporary file") << true;
+    }
     void theTemporaryFileIsOpenForWritingOnly() {
+        QFETCH(bool, named);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("report.doc"));
-        QList<int> modes; // the access modes of the descriptors open on a temporary file of the folder
+        QList<int> modes; // the access modes of the descriptors open on a file in the folder
         {
             DiskFault disk([&](DiskStep step, const QString&) {
+                if (step == DiskStep::Unnamed)
+                    return named ? EOPNOTSUPP : 0;
                 if (step != DiskStep::Write)
                     return 0;
+                // An unnamed file shows as "<folder>/#<number> (deleted)".
                 for (const QFileInfo& fd :
                      QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::AllEntries | QDir::System)) {
-                    if (!fd.symLinkTarget().startsWith(dir.path() + QStringLiteral("/.vorlux-")))
+                    if (!fd.symLinkTarget().startsWith(dir.path() + u'/'))
                         continue;
                     QFile info(QStringLiteral("/proc/self/fdinfo/") + fd.fileName());
                     if (!info.open(QIODevice::ReadOnly))
@@ -271,21 +299,24 @@ private slots:
     // modes (it refuses to set one), the save goes on, and the file has the
     // mode it was made with.
     void theModeOfTheWrittenFile_data() {
-        QTest::addColumn<int>("before");   // the mode of the file at the name; 0: none there
-        QTest::addColumn<bool>("others");  // that file is another user's
-        QTest::addColumn<int>("refusal");  // the errno value with which the disk refuses modes, or 0
-        QTest::addColumn<int>("expected"); // the written file's mode
-        QTest::newRow("a new file") << 0 << false << 0 << 0644;
-        QTest::newRow("the user's own file, kept private") << 0600 << false << 0 << 0600;
-        QTest::newRow("the user's own file, shared with the group") << 0664 << false << 0 << 0664;
-        QTest::newRow("another user's file, writable by everybody") << 0666 << true << 0 << 0664;
-        QTest::newRow("a disk that keeps no modes (ENOSYS)") << 0664 << false << ENOSYS << 0600;
-        QTest::newRow("a disk that keeps no modes (EPERM)") << 0640 << false << EPERM << 0600;
+        QTest::addColumn<int>("before");        // the mode of the file at the name; 0: none there
+        QTest::addColumn<bool>("others");       // that file is another user's
+        QTest::addColumn<bool>("keepsNoModes"); // the disk keeps no modes
+        QTest::addColumn<int>("expected");      // the written file's mode
+        QTest::newRow("a new file") << 0 << false << false << 0644;
+        QTest::newRow("the user's own file, kept private") << 0600 << false << false << 0600;
+        QTest::newRow("the user's own file, shared with the group") << 0664 << false << false << 0664;
+        QTest::newRow("another user's file, writable by everybody") << 0666 << true << false << 0664;
+        // There the file is made with the mode it is to end with, less the umask.
+        QTest::newRow("a disk that keeps no modes, a file shared with the group")
+            << 0664 << false << true << 0644;
+        QTest::newRow("a disk that keeps no modes, a file the others may not read")
+            << 0640 << false << true << 0640;
     }
     void theModeOfTheWrittenFile() {
         QFETCH(int, before);
         QFETCH(bool, others);
-        QFETCH(int, refusal);
+        QFETCH(bool, keepsNoModes);
         QFETCH(int, expected);
         const Umask mask(022);
         QTemporaryDir dir;
@@ -297,8 +328,9 @@ private slots:
         if (others && ::chown(QFile::encodeName(path).constData(), 54321, 54321) != 0)
             QSKIP("a file of another user's cannot be made here: only the superuser may give one away");
         {
-            DiskFault disk(
-                [&](DiskStep step, const QString&) { return step == DiskStep::Mode ? refusal : 0; });
+            std::optional<testsupport::PermissionsNotKept> notKept;
+            if (keepsNoModes)
+                notKept.emplace();
             SaveTarget(path).write(newBytes);
         }
         QCOMPARE(readFile(path), newBytes);
@@ -625,8 +657,8 @@ private slots:
 
         testsupport::User user = saver;
         user.umask = mode_t(umask);
-        const QString said =
-            testsupport::asUser(user, [&] { return failureOf([&] { SaveTarget(path).write(newBytes); }); });
+        QCOMPARE(testsupport::makeKnown(colleagueInTheTeam), QString());
+        const QString said = savedAs(user, path);
 
         QCOMPARE(said, QString());
         QCOMPARE(readFile(path), newBytes);
@@ -669,13 +701,7 @@ private slots:
 
         testsupport::User user = saver;
         user.umask = mode_t(umask);
-        const QString said = testsupport::asUser(user, [&] {
-            const int fd = ::open(QFile::encodeName(made).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-            if (fd < 0)
-                return QStringLiteral("[the system made no file]");
-            ::close(fd);
-            return failureOf([&] { SaveTarget(saved).write(newBytes); });
-        });
+        const QString said = savedAs(user, saved, {{"VORLUX_MADE_BY_THE_SYSTEM", made}});
 
         QCOMPARE(said, QString());
         QCOMPARE(readFile(saved), newBytes);
@@ -949,8 +975,8 @@ private slots:
         QCOMPARE(::chown(QFile::encodeName(path).constData(), colleague, team), 0);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
 
-        const QString said = testsupport::asUser(
-            saver, [&] { return failureOf([&] { office::checkSave(path, office::Installation{}); }); });
+        const QString said = testsupport::asUser(saver, QStringLiteral("checkedByAnotherUser"),
+                                                 {{QStringLiteral("VORLUX_SAVE_PATH"), path}});
 
         QCOMPARE(said,
                  QStringLiteral("Το αρχείο «%1» ανήκει σε άλλον χρήστη και βρίσκεται σε κοινόχρηστο "
@@ -959,6 +985,217 @@ private slots:
                      .arg(path));
         QCOMPARE(readFile(path), earlierBytes);
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("report.doc")});
+    }
+
+    // The author's report in the team's folder, replaced by a colleague
+    // (who cannot keep the author its owner): the new file is the
+    // colleague's, and the author keeps what her owner bits gave her, by an
+    // entry of her own where the group and the others would not give it to
+    // her; nobody else is granted more than before. Where the disk takes no
+    // such entry, the save is refused and the report stays hers.
+    void aColleaguesSaveNeverLocksTheAuthorOut_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<Acl>("acl");                 // the report's, besides its mode; none when empty
+        QTest::addColumn<bool>("keepsNoPermissions"); // the disk keeps none
+        QTest::addColumn<uint>("newOwner");
+        QTest::addColumn<int>("newMode");
+        QTest::addColumn<Acl>("newAcl");
+        const uint author = saver.id;
+        const Acl sharedWithTheColleague{{AclEntry::Owner, 6},
+                                         {AclEntry::User, 6, colleague},
+                                         {AclEntry::OwningGroup, 0},
+                                         {AclEntry::Mask, 6},
+                                         {AclEntry::Others, 0}};
+        QTest::newRow("the author's private report, shared with the colleague by an ACL")
+            << 0600 << sharedWithTheColleague << false << uint(colleague) << 0660
+            << Acl{{AclEntry::Owner, 6},       {AclEntry::User, 6, author}, {AclEntry::User, 6, colleague},
+                   {AclEntry::OwningGroup, 0}, {AclEntry::Mask, 6},         {AclEntry::Others, 0}};
+        QTest::newRow("the author's report, which the team may only read")
+            << 0644 << Acl() << false << uint(colleague) << 0664
+            << Acl{{AclEntry::Owner, 6},
+                   {AclEntry::User, 6, author},
+                   {AclEntry::OwningGroup, 4},
+                   {AclEntry::Mask, 6},
+                   {AclEntry::Others, 4}};
+        QTest::newRow("the team's report, which the team may write")
+            << 0664 << Acl() << false << uint(colleague) << 0664 << Acl();
+        // The mask let the team only read: the team still only reads.
+        QTest::newRow("an ACL whose mask keeps the team from writing") << 0640
+                                                                       << Acl{{AclEntry::Owner, 6},
+                                                                              {AclEntry::OwningGroup, 6},
+                                                                              {AclEntry::Mask, 4},
+                                                                              {AclEntry::Others, 0}}
+                                                                       << false << uint(colleague) << 0660
+                                                                       << Acl{{AclEntry::Owner, 6},
+                                                                              {AclEntry::User, 6, author},
+                                                                              {AclEntry::OwningGroup, 4},
+                                                                              {AclEntry::Mask, 6},
+                                                                              {AclEntry::Others, 0}};
+        const Acl sharedWithTheTeam{{AclEntry::Owner, 6},
+                                    {AclEntry::OwningGroup, 0},
+                                    {AclEntry::Group, 6, team},
+                                    {AclEntry::Mask, 6},
+                                    {AclEntry::Others, 0}};
+        QTest::newRow("an ACL that lets the team write")
+            << 0600 << sharedWithTheTeam << false << uint(colleague) << 0660 << sharedWithTheTeam;
+        QTest::newRow("a disk that takes no ACL")
+            << 0600 << sharedWithTheColleague << true << author << 0660 << sharedWithTheColleague;
+    }
+    void aColleaguesSaveNeverLocksTheAuthorOut() {
+        QFETCH(int, mode);
+        QFETCH(Acl, acl);
+        QFETCH(bool, keepsNoPermissions);
+        QFETCH(uint, newOwner);
+        QFETCH(int, newMode);
+        QFETCH(Acl, newAcl);
+        if (const QString why = testsupport::noOtherUsers(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QCOMPARE(testsupport::makeKnown(saver), QString());
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("ομάδα"));
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 0, team), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 02770), 0);
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QString path = folder + QStringLiteral("/report.doc");
+        writeFile(path, earlierBytes);
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), saver.id, team), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        if (!acl.isEmpty() && !testsupport::setAcl(path, acl))
+            QSKIP("this file system keeps no ACLs");
+
+        const QString said = savedAs(
+            colleagueInTheTeam, path,
+            keepsNoPermissions ? QList<std::pair<QString, QString>>{{"VORLUX_KEEPS_NO_PERMISSIONS", "1"}}
+                               : QList<std::pair<QString, QString>>{});
+
+        if (keepsNoPermissions) {
+            QCOMPARE(said,
+                     QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε: το αρχείο ανήκει σε άλλον χρήστη και, "
+                                    "αν αντικατασταθεί, θα γίνει δικό σας, αλλά ο δίσκος δεν δέχτηκε τα "
+                                    "δικαιώματα (ACL) που θα άφηναν στον χρήστη αυτό την πρόσβαση που "
+                                    "είχε. Δώστε άλλο όνομα ή επιλέξτε άλλο φάκελο.")
+                         .arg(path));
+            QCOMPARE(readFile(path), earlierBytes);
+        } else {
+            QCOMPARE(said, QString());
+            QCOMPARE(readFile(path), newBytes);
+        }
+        struct stat written;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &written), 0);
+        QCOMPARE(uint(written.st_uid), newOwner);
+        QCOMPARE(uint(written.st_gid), uint(team));
+        QCOMPARE(int(written.st_mode & 07777), newMode);
+        QCOMPARE(testsupport::aclOf(path), newAcl);
+        QCOMPARE(testsupport::asUser(saver, QStringLiteral("usedByAnotherUser"),
+                                     {{QStringLiteral("VORLUX_SAVE_PATH"), path}}),
+                 QStringLiteral("reads and writes"));
+        QCOMPARE(filesIn(folder), QStringList{QStringLiteral("report.doc")});
+    }
+
+    // A share that ignores every change of mode: a report replaced there has
+    // the mode it is to end with, as far as the umask gives it, at worst what
+    // a new file has there.
+    void aShareThatIgnoresModes_data() {
+        QTest::addColumn<int>("before"); // the replaced file's mode
+        QTest::addColumn<int>("expected");
+        QTest::newRow("a report everybody reads") << 0644 << 0644;
+        QTest::newRow("a report the team reads") << 0640 << 0640;
+        QTest::newRow("a report the team writes, under umask 022") << 0664 << 0644;
+    }
+    void aShareThatIgnoresModes() {
+        QFETCH(int, before);
+        QFETCH(int, expected);
+        const Umask mask(022);
+        QTemporaryDir dir;
+        const QString served = dir.filePath(QStringLiteral("served"));
+        QVERIFY(QDir().mkdir(served));
+        const testsupport::ModesIgnored share(served, dir.filePath(QStringLiteral("share")));
+        if (!share.refusal.isEmpty())
+            QSKIP(qPrintable(share.refusal));
+        const QString path = dir.filePath(QStringLiteral("share/report.doc"));
+        writeFile(served + QStringLiteral("/report.doc"), earlierBytes);
+        QCOMPARE(::chmod(QFile::encodeName(served + QStringLiteral("/report.doc")).constData(), before), 0);
+        QCOMPARE(int(modeOf(path)), before);
+        // The share does ignore a change of mode.
+        const QString probe = dir.filePath(QStringLiteral("share/probe"));
+        writeFile(probe, "x");
+        const mode_t probeMode = modeOf(probe);
+        QCOMPARE(::chmod(QFile::encodeName(probe).constData(), 0600), 0);
+        QCOMPARE(modeOf(probe), probeMode);
+        QVERIFY(QFile::remove(probe));
+
+        QCOMPARE(failureOf([&] { SaveTarget(path).write(newBytes); }), QString());
+
+        QCOMPARE(readFile(path), newBytes);
+        QCOMPARE(int(modeOf(path)), expected);
+        QCOMPARE(filesIn(served), QStringList{QStringLiteral("report.doc")});
+    }
+
+    // A folder that keeps every name made in it (append-only): a new file
+    // takes its name, and a file there cannot be replaced; either way no
+    // temporary file is left in it.
+    void aFolderThatKeepsEveryName_data() {
+        QTest::addColumn<bool>("replacing");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a new file") << false << QString();
+        QTest::newRow("a file replaced") << true
+                                         << QStringLiteral("Το αρχείο «{path}» δεν αποθηκεύτηκε: δεν "
+                                                           "επιτρέπεται η εγγραφή στον φάκελο.");
+    }
+    void aFolderThatKeepsEveryName() {
+        QFETCH(bool, replacing);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.doc"));
+        if (replacing)
+            writeFile(path, earlierBytes);
+        const testsupport::AppendOnlyFolder appendOnly(dir.path());
+        if (!appendOnly.refusal.isEmpty())
+            QSKIP(qPrintable(appendOnly.refusal));
+
+        const QString shown = failureOf([&] { SaveTarget(path).write(newBytes); });
+
+        QCOMPARE(shown, said.replace(QStringLiteral("{path}"), path));
+        QCOMPARE(readFile(path), replacing ? earlierBytes : newBytes);
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("report.doc")});
+    }
+
+    // What another user may do with the file at the path given: "reads and
+    // writes", "reads", or "nothing".
+    void usedByAnotherUser() {
+        if (!testsupport::startedAsAnotherUser())
+            QSKIP("run as another user by the tests that need one");
+        const QByteArray path = QFile::encodeName(qEnvironmentVariable("VORLUX_SAVE_PATH"));
+        testsupport::sayAsUser(::access(path.constData(), R_OK | W_OK) == 0
+                                   ? QStringLiteral("reads and writes")
+                               : ::access(path.constData(), R_OK) == 0 ? QStringLiteral("reads")
+                                                                       : QStringLiteral("nothing"));
+    }
+
+    // The other user's part of the tests above, in a program of its own: a
+    // save of newBytes at the path given, after a file the system makes
+    // where asked, on a disk that keeps no permissions where asked.
+    void savedByAnotherUser() {
+        if (!testsupport::startedAsAnotherUser())
+            QSKIP("run as another user by the tests that need one");
+        const QString made = qEnvironmentVariable("VORLUX_MADE_BY_THE_SYSTEM");
+        if (!made.isEmpty()) {
+            const int fd = ::open(QFile::encodeName(made).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            QVERIFY2(fd >= 0, "the system made no file");
+            ::close(fd);
+        }
+        std::optional<testsupport::PermissionsNotKept> notKept;
+        if (qEnvironmentVariableIsSet("VORLUX_KEEPS_NO_PERMISSIONS"))
+            notKept.emplace();
+        testsupport::sayAsUser(
+            failureOf([&] { SaveTarget(qEnvironmentVariable("VORLUX_SAVE_PATH")).write(newBytes); }));
+    }
+    void checkedByAnotherUser() {
+        if (!testsupport::startedAsAnotherUser())
+            QSKIP("run as another user by the tests that need one");
+        testsupport::sayAsUser(failureOf(
+            [&] { office::checkSave(qEnvironmentVariable("VORLUX_SAVE_PATH"), office::Installation{}); }));
     }
 
     // Whatever the system answers, the user reads its cause in Greek: one the

@@ -7,6 +7,10 @@ std::function<int(DiskStep, const QString&)>& diskFault() {
     static std::function<int(DiskStep, const QString&)> fault;
     return fault;
 }
+bool& keepsNoPermissions() {
+    static bool none = false;
+    return none;
+}
 } // namespace
 
 void setDiskFault(std::function<int(DiskStep step, const QString& path)> fault) {
@@ -15,6 +19,14 @@ void setDiskFault(std::function<int(DiskStep step, const QString& path)> fault) 
 
 int diskFaultAt(DiskStep step, const QString& path) {
     return diskFault() ? diskFault()(step, path) : 0;
+}
+
+void setDiskKeepsNoPermissions(bool none) {
+    keepsNoPermissions() = none;
+}
+
+bool diskKeepsNoPermissions() {
+    return keepsNoPermissions();
 }
 
 } // namespace office

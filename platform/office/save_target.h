@@ -78,16 +78,20 @@ public:
     [[noreturn]] void refuseFolder(int error) const;
 
     // Writes bytes as the file at the target, atomically: a temporary file in
-    // the held folder, open for writing only, renamed to the name once complete
-    // and once the path is seen to lead where it led when resolved. Where
-    // nothing stood at the name, nothing put there since is replaced. A file
-    // replaced keeps what its owners gave it: its permission bits (never the
-    // set-id and sticky bits, and not writable by everybody when the save makes
-    // it the user's), its group where the user may give it, and its access
-    // ACL; a new one is made as every program makes one, so the umask or the
-    // folder's default ACL decides. Where the file system keeps none of this,
-    // the file has what it gives. Throws office::NotSaved (or office::Error) and leaves the
-    // name and the folder as they were, the temporary file removed whatever
+    // the held folder (unnamed where the file system makes one, so nothing of
+    // it can stay behind), open for writing only, given the name once
+    // complete and once the path is seen to lead where it led when resolved.
+    // Where nothing stood at the name, nothing put there since is replaced. A
+    // file replaced keeps what its owners gave it: its permission bits (never
+    // the set-id and sticky bits, and not writable by everybody when the save
+    // makes it the user's), its group where the user may give it, and its
+    // access ACL; when the save makes it the user's, its owner keeps what her
+    // owner bits gave her (by an ACL entry of her own where need be; where the
+    // file system takes none, the save is refused). A new one is made as every
+    // program makes one, so the umask or the folder's default ACL decides.
+    // The temporary file is made with the bits it is to end with: where the
+    // file system keeps none of this, the file has what it gives such a file. Throws office::NotSaved (or
+    // office::Error) and leaves the name and the folder as they were, the temporary file removed whatever
     // fails; only a failed wait for the folder comes after the rename
     // (office::Unconfirmed, never from an unflushed save), and leaves the new
     // file in place. A folder whose file system has no such wait (EINVAL,
@@ -108,6 +112,9 @@ private:
     // Whether now is what stands at the name, as this folder's file system
     // tells its files apart.
     bool isExisting(const struct stat& now) const;
+    // The mode a temporary file is made with.
+    mode_t creationMode() const;
+    [[noreturn]] void refuseTemporary(int error) const;
     void keepPermissions(const TemporaryFile& file) const;
     void rename(TemporaryFile& file) const;
     int waitForFolder(const TemporaryFile& file) const;

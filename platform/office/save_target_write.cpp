@@ -1,75 +1,128 @@
 // The one way a file's bytes reach a user's folder or the program's: a
-// temporary file beside the name, renamed to it when whole.
+// temporary file in the name's folder, given the name when whole.
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
 #include <optional>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
+#include "access_acl.h"
 #include "disk_fault.h"
 #include "office_error.h"
 #include "save_target.h"
 
 namespace office {
 
-// A new file of a name of its own in the folder, made with the given mode
-// (less the umask) and open for writing only. It is removed again, with
-// whatever it holds, unless it took the target's name: however the save ends,
-// no temporary file stays behind, and no file this guard did not make is
-// removed.
+// The file a save writes, before it takes the target's name: where the file
+// system can, an unnamed file of the folder (O_TMPFILE), which nothing can
+// open and which vanishes with its descriptor; elsewhere a file of a name of
+// its own. Made with the given mode (less the umask, or as the folder's
+// default ACL says), open for writing only. A name it holds and did not give
+// the target is removed again: however the save ends, no temporary file stays
+// behind, and no file this guard did not make is removed.
 class SaveTarget::TemporaryFile {
 public:
-    // Made in the folder of target, whose messages name it.
     TemporaryFile(const SaveTarget& target, mode_t mode)
-        : folder(target.folderFd) {
-        constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            name = ".vorlux-";
-            for (int i = 0; i < 6; ++i)
-                name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-            error = diskFaultAt(DiskStep::Create, QDir(target.folder()).filePath(QFile::decodeName(name)));
-            if (error)
-                return;
-            fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        : target(target) {
+        if (diskFaultAt(DiskStep::Unnamed, target.folder()) == 0) {
+            fd = ::openat(target.folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
             if (fd >= 0)
                 return;
-            error = errno;
-            if (error != EEXIST)
+            // EISDIR, EINVAL: a system without unnamed files; EOPNOTSUPP: a
+            // file system that makes none (FAT, most FUSE drivers, NFS).
+            if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+                error = errno;
                 return;
+            }
         }
+        error = takeName([&](const QByteArray& name) {
+            fd = ::openat(target.folderFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            return fd >= 0 ? 0 : errno;
+        });
     }
     ~TemporaryFile() {
-        const bool made = fd >= 0 || closed;
         close();
-        if (made && !named)
-            ::unlinkat(folder, name.constData(), 0);
+        if (!name.isEmpty() && !named)
+            ::unlinkat(target.folderFd, name.constData(), 0);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    // The errno value of a failed close, or 0.
+    bool unnamed() const { return name.isEmpty(); }
+
+    // Gives the unnamed file a name of its own, for a rename to replace the
+    // target with it. The errno value of a failure, or 0.
+    int giveName() {
+        return takeName([&](const QByteArray& name) { return linkIn(fd, target.folderFd, name); });
+    }
+
+    // The errno value of a failed close, or 0. An unnamed file is gone with it.
     int close() {
         if (fd < 0)
             return 0;
         const int result = ::close(fd);
-        const int closeError = result == 0 ? 0 : errno;
         fd = -1;
-        closed = true;
-        return closeError;
+        return result == 0 ? 0 : errno;
     }
 
-    const int folder;
-    QByteArray name;
-    int fd = -1;         // -1 once closed, or when none could be made
-    int error = 0;       // why none could be made
-    bool closed = false; // it was made, and is closed
-    bool named = false;  // it took the target's name
+    // Links the open file fd to name in folder; a name that stands is never
+    // replaced (EEXIST). The errno value of a failure, or 0.
+    static int linkIn(int fd, int folder, const QByteArray& name) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        if (::linkat(AT_FDCWD, self.c_str(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        if (errno != ENOENT)
+            return errno;
+        // No /proc: the call for those who may link any open file.
+        return ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+    }
+
+    const SaveTarget& target;
+    QByteArray name;    // the name it holds in the folder; empty while it has none
+    int fd = -1;        // -1 once closed, or when none could be made
+    int error = 0;      // why none could be made
+    bool named = false; // it took the target's name
+
+private:
+    // A name of its own, taken by take (which answers as a system call's errno
+    // value): never in a folder that keeps every name given in it (append-only),
+    // where it could not be removed again; EEXIST when every name tried is taken.
+    int takeName(const std::function<int(const QByteArray&)>& take) {
+        if (keepsEveryName(target.folderFd))
+            return EPERM;
+        constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QByteArray tried = ".vorlux-";
+            for (int i = 0; i < 6; ++i)
+                tried += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+            if (const int fault =
+                    diskFaultAt(DiskStep::Create, QDir(target.folder()).filePath(QFile::decodeName(tried))))
+                return fault;
+            const int error = take(tried);
+            if (error == 0)
+                name = tried;
+            if (error != EEXIST)
+                return error;
+        }
+        return EEXIST;
+    }
+
+    // Whether the folder lets names be added and none removed (chattr +a).
+    static bool keepsEveryName(int folder) {
+        struct statx entry;
+        return ::statx(folder, "", AT_EMPTY_PATH, 0, &entry) == 0 &&
+               (entry.stx_attributes_mask & STATX_ATTR_APPEND) && (entry.stx_attributes & STATX_ATTR_APPEND);
+    }
 };
 
 namespace {
@@ -141,15 +194,9 @@ std::optional<QByteArray> accessAclOf(int folder, const QByteArray& name) {
 } // namespace
 
 void SaveTarget::write(const QByteArray& bytes, Durability durability) {
-    // A file that replaces another is made private, and given what that one
-    // had before anything is written into it.
-    TemporaryFile file(*this, existing_ ? 0600 : 0666);
-    if (file.fd < 0 && file.error == EEXIST)
-        throw NotSaved(path_, EEXIST,
-                       QStringLiteral("κάθε όνομα που δοκιμάστηκε για το προσωρινό αρχείο της αποθήκευσης "
-                                      "στον φάκελο ήταν πιασμένο από άλλο αρχείο"));
+    TemporaryFile file(*this, creationMode());
     if (file.fd < 0)
-        throw NotSaved(path_, file.error);
+        refuseTemporary(file.error);
     keepPermissions(file);
     int error = diskFaultAt(DiskStep::Write, path_);
     if (!error)
@@ -157,8 +204,10 @@ void SaveTarget::write(const QByteArray& bytes, Durability durability) {
     struct stat written {};
     if (!error && ::fstat(file.fd, &written) != 0)
         error = errno;
-    if (!error)
-        error = durability == Durability::Flushed ? waitForDisk(file.fd, path_) : file.close();
+    if (!error && durability == Durability::Flushed)
+        error = waitForDisk(file.fd, path_);
+    else if (!error && !file.unnamed())
+        error = file.close(); // an unnamed file would be gone with its descriptor
     if (error)
         throw NotSaved(path_, error);
     checkUnchanged();
@@ -172,6 +221,49 @@ void SaveTarget::write(const QByteArray& bytes, Durability durability) {
     }
 }
 
+void SaveTarget::refuseTemporary(int error) const {
+    if (error == EEXIST)
+        throw NotSaved(path_, EEXIST,
+                       QStringLiteral("κάθε όνομα που δοκιμάστηκε για το προσωρινό αρχείο της αποθήκευσης "
+                                      "στον φάκελο ήταν πιασμένο από άλλο αρχείο"));
+    throw NotSaved(path_, error);
+}
+
+// The bits the file is to end with, given as it is made, as far as open() and
+// the umask give them: where the file system then ignores or refuses a mode,
+// a replaced file has at worst what a new file has there, never less than the
+// umask leaves.
+mode_t SaveTarget::creationMode() const {
+    if (!existing_)
+        return 0666;
+    mode_t mode = existing_->st_mode & 0777;
+    if (existing_->st_uid != ::geteuid())
+        mode &= ~S_IWOTH;
+    return mode;
+}
+
+namespace {
+
+// The groups the user uid is in, as the user database says; none for a user
+// it does not know.
+std::vector<gid_t> groupsOf(uid_t uid) {
+    passwd entry, *found = nullptr;
+    std::vector<char> text(16384);
+    if (::getpwuid_r(uid, &entry, text.data(), text.size(), &found) != 0 || !found)
+        return {};
+    std::vector<gid_t> groups(64);
+    int count = int(groups.size());
+    if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
+        groups.resize(size_t(count));
+        if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0)
+            return {found->pw_gid};
+    }
+    groups.resize(size_t(count));
+    return groups;
+}
+
+} // namespace
+
 // A replaced file keeps what its owners gave it, as careful editors keep it:
 // a group folder's report stays the group's to edit, a file shared by an ACL
 // stays shared with those it names, and a template of an installation shared
@@ -182,28 +274,75 @@ void SaveTarget::write(const QByteArray& bytes, Durability durability) {
 // and lets the user give them, the file has them; elsewhere it has what the
 // file system gives. The ACL goes before the mode, which would otherwise be
 // taken from it.
+//
+// But a save that makes another user's file the user's never locks its owner
+// out: she keeps what her owner bits gave her, by an entry of her own in the
+// file's ACL where the group and the others would not give it to her (the
+// mask raised to let it through, nobody else granted more). Where the file
+// system takes no such entry, the save is refused and the file stays hers:
+// writing over her file in place would keep her its owner, but a failure
+// midway would leave neither her report nor the new one, and the user can
+// give another name.
 void SaveTarget::keepPermissions(const TemporaryFile& file) const {
-    if (!existing_ || diskFaultAt(DiskStep::Mode, path_) != 0)
+    if (!existing_)
         return;
     const struct stat& replaced = *existing_;
-    (void)::fchown(file.fd, static_cast<uid_t>(-1), replaced.st_gid);
-    // The new file may have taken the folder's default ACL.
-    if (const auto acl = accessAclOf(folderFd, name_)) {
-        if (acl->isEmpty())
-            (void)::fremovexattr(file.fd, accessAcl);
-        else
-            (void)::fsetxattr(file.fd, accessAcl, acl->constData(), size_t(acl->size()), 0);
+    const bool kept = !diskKeepsNoPermissions();
+    if (kept)
+        (void)::fchown(file.fd, static_cast<uid_t>(-1), replaced.st_gid);
+    struct stat made;
+    if (::fstat(file.fd, &made) != 0)
+        throw NotSaved(path_, errno);
+
+    const std::optional<QByteArray> replacedAcl = accessAclOf(folderFd, name_);
+    std::optional<AccessAcl> acl;
+    if (replacedAcl && !replacedAcl->isEmpty())
+        acl = AccessAcl::fromBytes(*replacedAcl);
+    if (!acl)
+        acl = AccessAcl::ofMode(replaced.st_mode);
+    bool ownerNeedsEntry = false;
+    if (made.st_uid != replaced.st_uid) {
+        acl->denyOthers(S_IWOTH);
+        const unsigned ownerBits = (replaced.st_mode >> 6) & 7;
+        const unsigned granted =
+            acl->grantedTo(replaced.st_uid, groupsOf(replaced.st_uid), made.st_uid, made.st_gid);
+        // The superuser needs no entry: it may do anything with the file anyway.
+        if ((granted & ownerBits) != ownerBits && replaced.st_uid != 0) {
+            acl->grant(replaced.st_uid, ownerBits);
+            ownerNeedsEntry = true;
+        }
     }
-    mode_t mode = replaced.st_mode & 0777;
-    if (replaced.st_uid != ::geteuid())
-        mode &= ~S_IWOTH;
-    (void)::fchmod(file.fd, mode);
+
+    int aclError = 0;
+    if (kept && acl->isMinimal()) {
+        (void)::fremovexattr(file.fd, accessAcl); // the new file may have taken the folder's default ACL
+    } else if (kept) {
+        const QByteArray bytes = acl->bytes();
+        aclError =
+            ::fsetxattr(file.fd, accessAcl, bytes.constData(), size_t(bytes.size()), 0) == 0 ? 0 : errno;
+    }
+    if (ownerNeedsEntry && (!kept || aclError))
+        throw NotSaved(
+            path_, kept ? aclError : ENOTSUP,
+            QStringLiteral("το αρχείο ανήκει σε άλλον χρήστη και, αν αντικατασταθεί, θα γίνει δικό σας, "
+                           "αλλά ο δίσκος δεν δέχτηκε τα δικαιώματα (ACL) που θα άφηναν στον χρήστη "
+                           "αυτό την πρόσβαση που είχε. Δώστε άλλο όνομα ή επιλέξτε άλλο φάκελο"));
+    if (kept)
+        (void)::fchmod(file.fd, acl->mode());
 }
 
 void SaveTarget::rename(TemporaryFile& file) const {
+    // A new file takes its name by a link, which never replaces what took the
+    // name since; a file that replaces another needs a name of its own first.
+    const bool linked = file.unnamed() && !existing_;
+    if (file.unnamed() && existing_) {
+        if (const int error = file.giveName())
+            refuseTemporary(error);
+    }
     int error = diskFaultAt(DiskStep::Rename, path_);
     if (!error)
-        error = renameIn(folderFd, file.name, name_, existing_.has_value());
+        error = linked ? TemporaryFile::linkIn(file.fd, folderFd, name_)
+                       : renameIn(folderFd, file.name, name_, existing_.has_value());
     if (!error) {
         file.named = true;
         return;
@@ -215,10 +354,12 @@ void SaveTarget::rename(TemporaryFile& file) const {
     // a folder that keeps no user's files from the others (not sticky), EPERM,
     // although the folder and the temporary file just made are there.
     struct stat folder, temporary;
+    const bool temporaryThere =
+        file.unnamed() ? ::fstat(file.fd, &temporary) == 0
+                       : ::fstatat(folderFd, file.name.constData(), &temporary, AT_SYMLINK_NOFOLLOW) == 0;
     const bool refusedName = (error == EINVAL || error == ENOENT || error == EPERM) &&
                              ::fstat(folderFd, &folder) == 0 && folder.st_nlink > 0 &&
-                             !(error == EPERM && (folder.st_mode & S_ISVTX)) &&
-                             ::fstatat(folderFd, file.name.constData(), &temporary, AT_SYMLINK_NOFOLLOW) == 0;
+                             !(error == EPERM && (folder.st_mode & S_ISVTX)) && temporaryThere;
     if (refusedName)
         throw NotSaved(path_, error,
                        QStringLiteral("ο δίσκος δεν δέχεται το όνομα «%1»: δίσκοι όπως τα USB sticks και οι "

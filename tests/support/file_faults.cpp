@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -32,16 +33,40 @@ ReadOnlyFolder::~ReadOnlyFolder() {
         setImmutable(false);
 }
 
-bool ReadOnlyFolder::setImmutable(bool on) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+namespace {
+
+// Sets or clears an attribute of the folder (chattr); the errno value of a
+// refusal, or 0.
+int setAttribute(const QString& path, int attribute, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return errno;
     int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    int error = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? 0 : errno;
+    flags = on ? (flags | attribute) : (flags & ~attribute);
+    if (!error && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)
+        error = errno;
     ::close(fd);
-    return done;
+    return error;
+}
+
+} // namespace
+
+bool ReadOnlyFolder::setImmutable(bool on) {
+    return setAttribute(path, FS_IMMUTABLE_FL, on) == 0;
+}
+
+AppendOnlyFolder::AppendOnlyFolder(const QString& path)
+    : path(path) {
+    if (const int error = setAttribute(path, FS_APPEND_FL, true))
+        refusal = QStringLiteral("the folder cannot be made append-only here (it takes the superuser and a "
+                                 "file system that keeps the attribute): %1")
+                      .arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+AppendOnlyFolder::~AppendOnlyFolder() {
+    if (refusal.isEmpty())
+        setAttribute(path, FS_APPEND_FL, false);
 }
 
 FileSizeLimit::FileSizeLimit(long bytes) {
@@ -94,13 +119,13 @@ bool Mount::mount(const char* source, const QString& at, const char* type, unsig
     return true;
 }
 
-bool Mount::mountByProgram(const QStringList& arguments, const QString& at) {
+bool Mount::mountByProgram(const QStringList& arguments, const QString& at, const QString& program) {
     if (!refusal.isEmpty())
         return false;
     QDir().mkpath(at);
     QProcess mounting;
     mounting.setProcessChannelMode(QProcess::MergedChannels);
-    mounting.start(QStringLiteral("mount"), arguments + QStringList{at});
+    mounting.start(program, arguments + QStringList{at});
     if (!mounting.waitForFinished(30000) || mounting.exitStatus() != QProcess::NormalExit ||
         mounting.exitCode() != 0) {
         refusal = QStringLiteral("no mount by %1: %2")
@@ -132,6 +157,16 @@ ExfatStick::ExfatStick(const QString& image, const QString& at) {
     mountByProgram({QStringLiteral("-t"), QStringLiteral("exfat-fuse"), QStringLiteral("-o"),
                     QStringLiteral("loop"), image},
                    at);
+}
+
+ModesIgnored::ModesIgnored(const QString& folder, const QString& at) {
+    if (!refusal.isEmpty())
+        return;
+    if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty()) {
+        refusal = QStringLiteral("no bindfs here (the bindfs package) to ignore changes of mode");
+        return;
+    }
+    mountByProgram({QStringLiteral("--chmod-ignore"), folder}, at, QStringLiteral("bindfs"));
 }
 
 bool letGoOfUnusedFiles() {

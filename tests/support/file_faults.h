@@ -26,6 +26,21 @@ private:
     QString path;
 };
 
+// While alive, names may be added to the folder and none removed or renamed,
+// by the superuser either (the append-only attribute). `refusal` says why not
+// where it cannot be set; empty when it was.
+class AppendOnlyFolder {
+public:
+    explicit AppendOnlyFolder(const QString& path);
+    ~AppendOnlyFolder();
+    AppendOnlyFolder(const AppendOnlyFolder&) = delete;
+    AppendOnlyFolder& operator=(const AppendOnlyFolder&) = delete;
+    QString refusal;
+
+private:
+    QString path;
+};
+
 // While alive, no file of this process may grow past the given size: writes
 // beyond it fail as they do on a full disk.
 class FileSizeLimit {
@@ -55,9 +70,10 @@ protected:
     // Mounts at `at` (made for it) as the system's mount() is told; false when refused.
     bool mount(const char* source, const QString& at, const char* type, unsigned long flags,
                const char* options = nullptr);
-    // Mounts at `at` (made for it) by the system's own mount program, told these
-    // arguments before `at`; false when refused.
-    bool mountByProgram(const QStringList& arguments, const QString& at);
+    // Mounts at `at` (made for it) by a mounting program (the system's own
+    // mount unless told), told these arguments before `at`; false when refused.
+    bool mountByProgram(const QStringList& arguments, const QString& at,
+                        const QString& program = QStringLiteral("mount"));
 
 private:
     QString at;
@@ -85,6 +101,14 @@ public:
 class ExfatStick : public Mount {
 public:
     ExfatStick(const QString& image, const QString& at);
+};
+
+// While alive, `folder` is seen at `at` through a FUSE file system (bindfs)
+// that ignores every change of a file's mode, as some shares do: a file keeps
+// the mode it was made with.
+class ModesIgnored : public Mount {
+public:
+    ModesIgnored(const QString& folder, const QString& at);
 };
 
 // Makes the system let go of every file it is not using (as it does when
@@ -115,6 +139,16 @@ public:
     ~DiskFault() { office::setDiskFault({}); }
     DiskFault(const DiskFault&) = delete;
     DiskFault& operator=(const DiskFault&) = delete;
+};
+
+// While alive, the disk keeps no permissions: a replaced file's group, mode
+// and ACL are not given to the file that replaces it.
+class PermissionsNotKept {
+public:
+    PermissionsNotKept() { office::setDiskKeepsNoPermissions(true); }
+    ~PermissionsNotKept() { office::setDiskKeepsNoPermissions(false); }
+    PermissionsNotKept(const PermissionsNotKept&) = delete;
+    PermissionsNotKept& operator=(const PermissionsNotKept&) = delete;
 };
 
 // While alive, counts the files the disk is asked to write (a save's bytes,
