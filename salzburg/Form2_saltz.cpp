@@ -102,6 +102,8 @@ Form2_saltz::Form2_saltz()
             QLineEdit* box = place<QLineEdit>(Frame1, study::sectorBox(sector, rowIndex(row.letter)), left,
                                               rowTop(row.letter), boxWidth, boxHeight);
             box->setEnabled(false);
+            if (row.entry == forms::Entry::Number)
+                forms::typeNumbersIn(box);
             boxes[sector - 1][rowIndex(row.letter)] = box;
         }
 

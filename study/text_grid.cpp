@@ -40,6 +40,8 @@ TextGrid buildTextGrid(QWidget* frame, std::span<const GridRow> rows, std::span<
             auto* box = forms::place<QLineEdit>(frame, name(int(r), int(c)), columnLefts[c], rows[r].top,
                                                 layout.boxWidth, layout.boxHeight);
             box->setFont(normal);
+            if (rows[r].entry == forms::Entry::Number)
+                forms::typeNumbersIn(box);
             column << box;
         }
         boxes << column;
