@@ -7,6 +7,8 @@ sampleReportForReaders)."""
 import sys
 
 import docx
+from docx.oxml.ns import qn
+from docx.text.paragraph import Paragraph
 
 DESCRIPTION = ["Ο σταθμός βρίσκεται στο δώμα πενταώροφου κτιρίου.", "Οι κεραίες είναι σε δύο ιστούς.", "",
                "  Η περίφραξη απέχει 3 m.  "]
@@ -23,12 +25,24 @@ CELLS = {
 }
 
 
+def keeps_with_next(paragraph):
+    """Whether the paragraph is kept with the next, by itself or by its style."""
+    style = paragraph.style
+    while paragraph.paragraph_format.keep_with_next is None and style is not None:
+        if style.paragraph_format.keep_with_next is not None:
+            return style.paragraph_format.keep_with_next
+        style = style.base_style
+    return bool(paragraph.paragraph_format.keep_with_next)
+
+
 def main(path):
     document = docx.Document(path)
     texts = [p.text for p in document.paragraphs]
     failures = []
+    checks = []
 
     def check(condition, what):
+        checks.append(what)
         if not condition:
             failures.append(what)
 
@@ -62,9 +76,23 @@ def main(path):
     check(len(report_tables[1].rows) == 20 and len(report_tables[1].columns) == 9, "table 2 is 20 x 9")
     check(len(report_tables[2].rows) == 16 and len(report_tables[2].columns) == 10, "table 3 is 16 x 10")
 
+    # A table starts on the page its caption stands on, and the small ones stay
+    # whole: the caption and every row but the last are kept with what follows.
+    # Tables 1 and 2 run over a page and may break between rows.
+    for t in range(3, 14):
+        table = report_tables[t - 1]
+        caption = table._tbl.getprevious()
+        check(caption is not None and caption.tag == qn("w:p") and
+              Paragraph(caption, table._parent).text.startswith("Πίνακας %d:" % t) and
+              keeps_with_next(Paragraph(caption, table._parent)), "table %d's caption kept with it" % t)
+        for r, row in enumerate(table.rows[:-1], start=1):
+            loose = [c for c, cell in enumerate(row.cells, start=1)
+                     if not all(keeps_with_next(p) for p in cell.paragraphs)]
+            check(not loose, "table %d row %d kept with the next, not in cells %r" % (t, r, loose))
+
     for failure in failures:
         print("FAIL:", failure)
-    print("%d passed, %d failed" % (len(CELLS) + 8 - len(failures), len(failures)))
+    print("%d passed, %d failed" % (len(checks) - len(failures), len(failures)))
     return 1 if failures else 0
 
 
