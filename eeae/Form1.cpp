@@ -1,12 +1,14 @@
 #include "eeae/Form1.h"
 
 #include <QGroupBox>
+#include <vector>
 
 #include "eeae/band_boxes.h"
 #include "eeae/band_table.h"
 #include "eeae/numeric_key_filter.h"
 #include "eeae/site_picture.h"
 #include "platform/runtime/buttons.h"
+#include "platform/runtime/number_box.h"
 #include "platform/runtime/tab_order.h"
 #include "platform/runtime/twips.h"
 
@@ -169,11 +171,14 @@ Form1::Form1()
     buildTabOrder();
 
     auto* filter = new eeae::NumericKeyFilter(this);
+    std::vector<QLineEdit*> inputs{dp1, dp2};
     for (const BandControls& band : bands)
         for (QLineEdit* input : band.inputs())
-            input->installEventFilter(filter);
-    dp1->installEventFilter(filter);
-    dp2->installEventFilter(filter);
+            inputs.push_back(input);
+    for (QLineEdit* input : inputs) {
+        input->installEventFilter(filter);
+        forms::typeNumbersIn(input);
+    }
 }
 
 void Form1::buildBandFrames() {

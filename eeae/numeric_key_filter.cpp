@@ -1,8 +1,9 @@
 #include "eeae/numeric_key_filter.h"
 
-#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+
+#include "platform/runtime/number_box.h"
 
 namespace eeae {
 
@@ -54,14 +55,6 @@ bool passesNumericFilter(const QKeyEvent& event) {
     return true;
 }
 
-bool isKeypadDecimal(const QKeyEvent& event) {
-    // A Latin layout gives the key the full stop, which the box would drop:
-    // 12,5 typed on the keypad would become 125.
-    const bool decimalKey = event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma;
-    const bool decimalText = event.text() == QLatin1String(".") || event.text() == QLatin1String(",");
-    return (event.modifiers() & Qt::KeypadModifier) && decimalKey && decimalText;
-}
-
 QString numericPart(const QString& committed) {
     QString kept;
     for (QChar c : committed)
@@ -73,16 +66,9 @@ QString numericPart(const QString& committed) {
 bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (isKeypadDecimal(*key)) {
-            // The comma as the main keyboard types it, through this filter again
-            // (Ctrl still drops it): the box replaces a selection and moves the
-            // caret as for any typed comma.
-            QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, key->modifiers() & ~Qt::KeypadModifier,
-                            QStringLiteral(","), key->isAutoRepeat(), key->count());
-            QCoreApplication::sendEvent(watched, &comma);
-            return true;
-        }
-        if (!passesNumericFilter(*key))
+        // Whichever filter meets it first, the keypad's decimal key comes back
+        // as the comma, which this filter lets through.
+        if (!forms::isKeypadDecimal(*key) && !passesNumericFilter(*key))
             return true;
     }
     // Dead keys, compose and input-method engines type by committing text, one

@@ -2,6 +2,7 @@
 
 #include "eeae/outdated_results.h"
 #include "platform/runtime/buttons.h"
+#include "platform/runtime/messages.h"
 #include "platform/runtime/twips.h"
 #include "report_word/report_assembly.h"
 #include "study/button_pictures.h"
@@ -39,6 +40,14 @@ browse::browse()
 }
 
 void browse::create_report_Click() {
+    // No name, or blanks only, would give a report named ".doc", which the file
+    // lists do not show, or one that reads as nameless.
+    if (Text1->text().trimmed().isEmpty()) {
+        messages::critical(QStringLiteral("Η αναφορά δεν δημιουργήθηκε.\nΔεν δόθηκε όνομα για την αναφορά: "
+                                          "γράψτε το όνομα του αρχείου στο «Save report as:»."));
+        Text1->setFocus();
+        return;
+    }
     // On a failure the message has been shown and the window stays, so the user
     // can correct the name or the folder; a user who kept the earlier file is
     // taken to the name, to give another. Out-of-date results are refused

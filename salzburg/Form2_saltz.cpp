@@ -28,6 +28,15 @@ constexpr int tickOffset = 600, tickWidth = 495;
 constexpr int buttonGap = 45, buttonWidth = 735;
 constexpr int commandLeft = 17460, commandWidth = 1215, commandHeight = 375;
 
+// The caption as shown: the mark that ends it stays on the line of the word
+// before it, never wrapped onto a line of its own.
+QString shownCaption(const salzburg::GridRow& row) {
+    QString caption = QString::fromUtf8(row.caption);
+    if (caption.endsWith(QStringLiteral(" *")))
+        caption[caption.size() - 2] = QChar::Nbsp;
+    return caption;
+}
+
 int rowTop(char row) {
     return firstRowTop + rowPitch * rowIndex(row);
 }
@@ -76,7 +85,7 @@ Form2_saltz::Form2_saltz()
     for (const salzburg::GridRow& row : gridRows) {
         QLabel* caption = place<QLabel>(Frame1, QString::fromLatin1(row.captionLabel), captionLeft,
                                         rowTop(row.letter) + (boxHeight - captionHeight) / 2, captionWidth,
-                                        captionHeight, QString::fromUtf8(row.caption));
+                                        captionHeight, shownCaption(row));
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -102,6 +111,8 @@ Form2_saltz::Form2_saltz()
             QLineEdit* box = place<QLineEdit>(Frame1, study::sectorBox(sector, rowIndex(row.letter)), left,
                                               rowTop(row.letter), boxWidth, boxHeight);
             box->setEnabled(false);
+            if (row.entry == forms::Entry::Number)
+                forms::typeNumbersIn(box);
             boxes[sector - 1][rowIndex(row.letter)] = box;
         }
 

@@ -4,12 +4,15 @@
 #include <QString>
 #include <array>
 
+#include "platform/runtime/number_box.h"
+
 namespace salzburg {
 
 struct GridRow {
     char letter;
     const char* captionLabel; // the label that carries the caption in the caption column
     const char* caption;      // a trailing "*" marks the rows the "Calc..." buttons read
+    forms::Entry entry;       // what its boxes hold
 };
 
 extern const std::array<GridRow, 22> gridRows;

@@ -6,9 +6,10 @@
 program_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libzip-dev libpugixml-dev
                   fonts-dejavu-core xdg-utils)
 # What the test suite and the benchmarks need besides: the readers of the
-# written files, the X server for the window-system tests, the stick's file
-# system for the save tests.
-test_packages=(libbenchmark-dev python3 python3-docx python3-openpyxl xauth xvfb x11-utils poppler-utils
+# written files, the X server and a small window manager for the window-system
+# tests, the stick's file system and a file system that ignores permissions for
+# the save tests.
+test_packages=(libbenchmark-dev python3 python3-docx python3-openpyxl xauth xvfb twm x11-utils poppler-utils
                exfat-fuse exfatprogs bindfs)
 # The fuzz targets: clang and its libFuzzer (libclang_rt.fuzzer of Debian 12's clang).
 fuzz_packages=(clang libclang-rt-14-dev)

@@ -7,18 +7,20 @@
 using forms::place;
 
 namespace {
+using enum forms::Entry;
+
 const char* const fieldStems[] = {"on",      "kat",     "nb_ant",    "nb_micro",
                                   "nb_rest", "h_istou", "h_ktiriou", "h_edafous"};
 
 const study::GridRow rows[] = {
-    {"Label1", "Ονομασία Ιστού", 840},
-    {"Label2", "Κάτοχος", 1200},
-    {"Label3", "Αριθμός κεραιών κινητής τηλεφωνίας", 1800},
-    {"Label4", "Αριθμός μικροκυματικών ζεύξεων", 2520},
-    {"Label5", "Αριθμός άλλων κεραιοδιατάξεων", 3360},
-    {"Label6", "Ύψος ιστού (m)", 3960},
-    {"Label7", "Ύψος κτιρίου (m)", 4560},
-    {"Label8", "Υψόμετρο εδάφους (m)", 5040},
+    {"Label1", "Ονομασία Ιστού", 840, Text},
+    {"Label2", "Κάτοχος", 1200, Text},
+    {"Label3", "Αριθμός κεραιών κινητής τηλεφωνίας", 1800, Number},
+    {"Label4", "Αριθμός μικροκυματικών ζεύξεων", 2520, Number},
+    {"Label5", "Αριθμός άλλων κεραιοδιατάξεων", 3360, Number},
+    {"Label6", "Ύψος ιστού (m)", 3960, Number},
+    {"Label7", "Ύψος κτιρίου (m)", 4560, Number},
+    {"Label8", "Υψόμετρο εδάφους (m)", 5040, Number},
 };
 
 static_assert(std::size(fieldStems) == pinb1::fieldCount && std::size(rows) == pinb1::fieldCount);

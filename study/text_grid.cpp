@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -14,6 +15,9 @@ TextGrid buildTextGrid(QWidget* frame, std::span<const GridRow> rows, std::span<
     // The frame's caption is bold; its contents are not.
     QFont normal = frame->font();
     normal.setBold(false);
+    // Captions stand apart by a quarter of a line, so that where one caption
+    // ends and the next begins reads at a glance.
+    const int apart = QFontMetrics(normal).lineSpacing() / 4;
     int textAboveEnds = 0; // pixels: where the caption above ends
     for (std::size_t r = 0; r < rows.size(); ++r) {
         // A long caption wraps into the room down to the next row.
@@ -26,9 +30,11 @@ TextGrid buildTextGrid(QWidget* frame, std::span<const GridRow> rows, std::span<
         label->setFont(normal);
         // The room is cut from the twip positions; a caption whose lines need a
         // few pixels more takes them from the free space above it, so that it
-        // neither loses its last line's foot nor runs into the caption below.
+        // neither loses its last line's foot nor comes nearer the caption below
+        // than captions stand apart.
         const int needed = label->heightForWidth(label->width());
-        const int up = std::clamp(needed - label->height(), 0, std::max(0, label->y() - textAboveEnds));
+        const int up =
+            std::clamp(needed + apart - label->height(), 0, std::max(0, label->y() - textAboveEnds - apart));
         label->setGeometry(label->x(), label->y() - up, label->width(),
                            std::max(label->height() + up, needed));
         textAboveEnds = label->y() + needed;
@@ -40,6 +46,8 @@ TextGrid buildTextGrid(QWidget* frame, std::span<const GridRow> rows, std::span<
             auto* box = forms::place<QLineEdit>(frame, name(int(r), int(c)), columnLefts[c], rows[r].top,
                                                 layout.boxWidth, layout.boxHeight);
             box->setFont(normal);
+            if (rows[r].entry == forms::Entry::Number)
+                forms::typeNumbersIn(box);
             column << box;
         }
         boxes << column;

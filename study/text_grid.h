@@ -7,6 +7,8 @@
 #include <functional>
 #include <span>
 
+#include "platform/runtime/number_box.h"
+
 class QGroupBox;
 
 namespace study {
@@ -15,6 +17,7 @@ struct GridRow {
     const char* label;   // the row caption's control name
     const char* caption; // its text
     int top;             // twips, inside the frame
+    forms::Entry entry;  // what its boxes hold
 };
 
 struct GridLayout {

@@ -7,6 +7,8 @@ sampleReportForReaders)."""
 import sys
 
 import docx
+from docx.oxml.ns import qn
+from docx.text.paragraph import Paragraph
 
 DESCRIPTION = ["Ο σταθμός βρίσκεται στο δώμα πενταώροφου κτιρίου.", "Οι κεραίες είναι σε δύο ιστούς.", "",
                "  Η περίφραξη απέχει 3 m.  "]
@@ -44,6 +46,16 @@ def defines_distances(text, first, second):
     of_first, of_second = text[at_first:at_second], text[at_second:]
     return (EDGE_OF_ROOF in of_first and OTHER_DISTANCE not in of_first and OTHER_DISTANCE in of_second
             and EDGE_OF_ROOF not in of_second)
+
+
+def keeps_with_next(paragraph):
+    """Whether the paragraph is kept with the next, by itself or by its style."""
+    style = paragraph.style
+    while paragraph.paragraph_format.keep_with_next is None and style is not None:
+        if style.paragraph_format.keep_with_next is not None:
+            return style.paragraph_format.keep_with_next
+        style = style.base_style
+    return bool(paragraph.paragraph_format.keep_with_next)
 
 
 def main(path):
@@ -84,6 +96,20 @@ def main(path):
         check(found == expected, "table %d cell (%d, %d): %r, expected %r" % (t, r, c, found, expected))
     check(len(report_tables[1].rows) == 20 and len(report_tables[1].columns) == 9, "table 2 is 20 x 9")
     check(len(report_tables[2].rows) == 16 and len(report_tables[2].columns) == 10, "table 3 is 16 x 10")
+
+    # A table starts on the page its caption stands on, and the small ones stay
+    # whole: the caption and every row but the last are kept with what follows.
+    # Tables 1 and 2 run over a page and may break between rows.
+    for t in range(3, 14):
+        table = report_tables[t - 1]
+        caption = table._tbl.getprevious()
+        check(caption is not None and caption.tag == qn("w:p") and
+              Paragraph(caption, table._parent).text.startswith("Πίνακας %d:" % t) and
+              keeps_with_next(Paragraph(caption, table._parent)), "table %d's caption kept with it" % t)
+        for r, row in enumerate(table.rows[:-1], start=1):
+            loose = [c for c, cell in enumerate(row.cells, start=1)
+                     if not all(keeps_with_next(p) for p in cell.paragraphs)]
+            check(not loose, "table %d row %d kept with the next, not in cells %r" % (t, r, loose))
 
     for failure in failures:
         print("FAIL:", failure)

@@ -1,10 +1,12 @@
 // The save-as window of the report: what it shows when it opens, how its drive,
-// folder and file lists follow one another, and "Cancel".
+// folder and file lists follow one another, "Cancel", and a report with no name.
 #include <QtTest>
 
+#include <QDirIterator>
 #include <QMenuBar>
 #include <QTemporaryDir>
 
+#include "platform/desktop/desktop.h"
 #include "platform/runtime/filelists.h"
 #include "platform/runtime/forms.h"
 #include "report_word/browse.h"
@@ -26,6 +28,21 @@ QWidget* nextByTab(QWidget* from) {
     while (next != from && !(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
     return next;
+}
+
+// Every file under the folder, hidden ones too, with its size and time of change.
+QStringList allFiles(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        found << QStringLiteral("%1 %2 %3")
+                     .arg(file.filePath())
+                     .arg(file.size())
+                     .arg(file.lastModified().toMSecsSinceEpoch());
+    }
+    found.sort();
+    return found;
 }
 
 browse* proceedToWord() {
@@ -125,6 +142,49 @@ private slots:
         QCOMPARE(again->Text1->text(), QStringLiteral("Text1"));
         QCOMPARE(again->Dir1->path(), QDir::currentPath());
         QVERIFY(!session.programEnded);
+    }
+
+    // With no name, or blanks only, no report is made: nothing is written, in the
+    // chosen folder or beside the program, the user is told, and the window stays
+    // with what was typed, to give a name.
+    void noNameIsRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("emptied") << "";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("tab and blank") << "\t ";
+    }
+    void noNameIsRefused() {
+        QFETCH(QString, name);
+        testsupport::Session session;
+        QTemporaryDir program;
+        QTemporaryDir folder;
+        const QDir built(testsupport::programFolder());
+        for (const QString& data : {"words", "files"}) {
+            QVERIFY(QDir(program.path()).mkdir(data));
+            for (const QString& file : QDir(built.filePath(data)).entryList(QDir::Files))
+                QVERIFY(
+                    QFile::copy(built.filePath(data + u'/' + file), program.filePath(data + u'/' + file)));
+        }
+        desktop::setProgramFolder(program.path());
+        const QStringList programFiles = allFiles(program.path());
+
+        browse* window = proceedToWord();
+        QVERIFY(window->Dir1->setPath(folder.path()));
+        window->Text1->setText(name);
+        window->create_report->click();
+        session.settle();
+
+        QCOMPARE(
+            session.messages.shown,
+            testsupport::onlyMessage(messages::Icon::Critical,
+                                     QStringLiteral("Η αναφορά δεν δημιουργήθηκε.\nΔεν δόθηκε όνομα για την "
+                                                    "αναφορά: γράψτε το όνομα του αρχείου στο «Save report "
+                                                    "as:».")));
+        QCOMPARE(allFiles(folder.path()), QStringList());
+        QCOMPARE(allFiles(program.path()), programFiles);
+        QVERIFY(session.desktop.opened.isEmpty());
+        QVERIFY(forms::isVisible(QStringLiteral("browse")));
+        QCOMPARE(window->Text1->text(), name);
     }
 };
 

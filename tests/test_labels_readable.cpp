@@ -1,11 +1,13 @@
 // What the windows write is readable: no label's text runs into another control
-// or another text, and no drawn line crosses a text of the Salzburg distance
-// figure or of the band window's site diagram.
+// or another text, captions of a table stand apart and keep their mark with
+// their words, and no drawn line crosses a text of the Salzburg distance figure
+// or of the band window's site diagram.
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "eeae/site_picture.h"
@@ -141,6 +143,47 @@ QStringList textsOverControls(const QWidget* window) {
                 found << QStringLiteral("«%1» runs into %2").arg(text.name, control->objectName());
     return found;
 }
+
+// Captions of a column stand this far apart at least (pixels of free space
+// between the last line of one and the first of the next).
+constexpr qreal captionsApart = 2;
+
+// Which texts come nearer to one below or above them than captions stand apart.
+QStringList textsTooNear(const QList<Text>& texts) {
+    QStringList found;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            if (texts[i].box.adjusted(0, -captionsApart, 0, captionsApart).intersects(texts[j].box))
+                found << QStringLiteral("«%1» touches «%2»").arg(texts[i].name, texts[j].name);
+    return found;
+}
+
+// The lines a wrapped label shows, as it breaks its text at its width.
+QStringList shownLines(const QLabel* label) {
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option(label->alignment());
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    const qreal width = label->contentsRect().width() - 2 * label->margin();
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Which labels show their closing mark "*" on a line of its own.
+QStringList lonelyMarks(const QWidget* window) {
+    QStringList found;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible() && shownLines(label).contains(QStringLiteral("*")))
+            found << QStringLiteral("«%1» shows «*» alone: %2")
+                         .arg(label->text(), shownLines(label).join(QStringLiteral(" / ")));
+    return found;
+}
 } // namespace
 
 class LabelsReadableTest : public QObject {
@@ -176,6 +219,38 @@ private slots:
         QCOMPARE(figureTexts.size(), 5);
         const QStringList crossed = crossings(labelTexts(window), drawnLines(window));
         QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(u'\n')));
+    }
+
+    // The windows of tables of boxes, every box open: no caption runs into
+    // another caption or a box, each stands apart from the one below it, and
+    // none shows its mark "*" alone on its last line.
+    void tableWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("ticks"); // Check1 .. Check<ticks> ticked, to open every box
+        QTest::newRow("masts") << "pinb1" << 0;
+        QTest::newRow("antenna arrays") << "pinb2" << 0;
+        QTest::newRow("antenna arrays, Salzburg") << "pinb2_saltz" << 0;
+        QTest::newRow("Salzburg grid") << "Form2_saltz" << 6;
+    }
+    void tableWindows() {
+        QFETCH(QString, window);
+        QFETCH(int, ticks);
+        testsupport::Session session;
+        forms::show(window);
+        for (int k = 1; k <= ticks; ++k)
+            testsupport::press(window, QStringLiteral("Check%1").arg(k));
+        QWidget* shown = forms::get(window);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        testsupport::grabIfAsked(shown, window);
+
+        const QStringList overControls = textsOverControls(shown);
+        QVERIFY2(overControls.isEmpty(), qPrintable(overControls.join(u'\n')));
+        const QStringList crossed = crossings(labelTexts(shown), drawnLines(shown));
+        QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(u'\n')));
+        const QStringList tooNear = textsTooNear(labelTexts(shown));
+        QVERIFY2(tooNear.isEmpty(), qPrintable(tooNear.join(u'\n')));
+        const QStringList marks = lonelyMarks(shown);
+        QVERIFY2(marks.isEmpty(), qPrintable(marks.join(u'\n')));
     }
 
     // The site diagram with its six captions and six leader lines shown: its own

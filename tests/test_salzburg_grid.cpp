@@ -74,7 +74,9 @@ private slots:
         QCOMPARE(forms::control<QLabel>(grid, "Label17")->text(), QStringLiteral("Γενικό κέρδος (dB)"));
     }
 
-    // The caption of each row stands at its left, level with the row's boxes.
+    // The caption of each row stands at its left, level with the row's boxes; a
+    // mark "*" is bound to the word before it (a no-break space), so it never
+    // wraps onto a line of its own.
     void rowCaptions_data() {
         QTest::addColumn<QChar>("row");
         QTest::addColumn<QString>("label");
@@ -89,20 +91,20 @@ private slots:
             {"g", "Label7", "Κατεύθυνση (μοίρες)"},
             {"h", "Label8", "Τύπος κεραιών"},
             {"i", "Label11", "Οριζόντια απόκλιση (μοίρες)"},
-            {"j", "Label10", "Προς τα κάτω κλίση της κεραίας (μοίρες) *"},
-            {"k", "Label18", "Ύψος κεραιών από τη χαμηλότερη άκρη (m) *"},
-            {"l", "Label19", "Ύψος του σημείου έκθεσης της κεραίας (m) *"},
+            {"j", "Label10", "Προς τα κάτω κλίση της κεραίας (μοίρες)\u00a0*"},
+            {"k", "Label18", "Ύψος κεραιών από τη χαμηλότερη άκρη (m)\u00a0*"},
+            {"l", "Label19", "Ύψος του σημείου έκθεσης της κεραίας (m)\u00a0*"},
             {"m", "Label23",
              "Διαφορά ύψους μεταξύ εδάφους του σημείου έκθεσης της κεραίας και της περιοχής που βρίσκεται "
              "η κεραία (m)*"},
-            {"n", "Label20", "Οριζόντια απόσταση (m) *"},
+            {"n", "Label20", "Οριζόντια απόσταση (m)\u00a0*"},
             {"o", "Label12", "Κάθετη απόκλιση (μοίρες)"},
             {"p", "Label13", "Κάθετη απόκλιση σε σχέση με την προς τα κάτω κλίση της κεραίας (μοίρες)"},
             {"q", "Label21", "Όριο πυκνότητας ισχύος ανά περιοχή και χειριστή (mW/m2)"},
-            {"r", "Label9", "Κέρδος κεραιών (dBi) *"},
-            {"s", "Label14", "Οριζόντια απώλεια (dB) *"},
-            {"t", "Label15", "Κατακόρυφη απώλεια (dB) *"},
-            {"u", "Label16", "Απώλεια καλωδίων (dB) *"},
+            {"r", "Label9", "Κέρδος κεραιών (dBi)\u00a0*"},
+            {"s", "Label14", "Οριζόντια απώλεια (dB)\u00a0*"},
+            {"t", "Label15", "Κατακόρυφη απώλεια (dB)\u00a0*"},
+            {"u", "Label16", "Απώλεια καλωδίων (dB)\u00a0*"},
             {"v", "Label17", "Γενικό κέρδος (dB)"},
         };
         for (const auto& entry : table)

@@ -174,12 +174,43 @@ private slots:
             << QSize(1264, 786) << QRect(0, 0, 1366, 728) << QRect(51, 0, 1264, 786);
         QTest::newRow("too narrow and too low")
             << QSize(1264, 786) << QRect(0, 30, 1024, 738) << QRect(0, 30, 1264, 786);
+        QTest::newRow("laptop: framed window too low")
+            << QSize(1268, 785) << QRect(0, 0, 1366, 768) << QRect(49, 0, 1268, 785);
     }
     void centredOnTheScreen() {
         QFETCH(QSize, size);
         QFETCH(QRect, available);
         QFETCH(QRect, placed);
         QCOMPARE(forms::centredOn(size, available), placed);
+    }
+
+    // A frame that would start above or left of the screen's available area (its
+    // title bar out of reach) starts on it; otherwise it keeps its place, even
+    // where it goes off at the bottom or the right.
+    void titleBarKeptOnTheScreen_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("kept");
+        QTest::newRow("on the screen")
+            << QRect(100, 80, 400, 300) << QRect(0, 0, 1366, 768) << QPoint(100, 80);
+        QTest::newRow("laptop: title bar above")
+            << QRect(49, -19, 1268, 785) << QRect(0, 0, 1366, 768) << QPoint(49, 0);
+        QTest::newRow("under a panel on top")
+            << QRect(49, 10, 1268, 785) << QRect(0, 28, 1366, 740) << QPoint(49, 28);
+        QTest::newRow("left of the screen")
+            << QRect(-40, 100, 1268, 600) << QRect(0, 0, 1366, 768) << QPoint(0, 100);
+        QTest::newRow("off at the bottom and the right")
+            << QRect(300, 200, 1268, 785) << QRect(0, 0, 1366, 768) << QPoint(300, 200);
+        QTest::newRow("second screen, above it")
+            << QRect(1950, -21, 1268, 785) << QRect(1920, 0, 1920, 1050) << QPoint(1950, 0);
+        QTest::newRow("second screen, left of it")
+            << QRect(1900, 50, 1268, 785) << QRect(1920, 0, 1920, 1050) << QPoint(1920, 50);
+    }
+    void titleBarKeptOnTheScreen() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, kept);
+        QCOMPARE(forms::keptOn(frame, available), QRect(kept, frame.size()));
     }
 };
 

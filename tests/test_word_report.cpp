@@ -284,8 +284,8 @@ private slots:
                                         << "Text1.doc";
         QTest::newRow("extension typed") << "x.doc"
                                          << "x.doc.doc";
-        QTest::newRow("empty name") << ""
-                                    << ".doc";
+        QTest::newRow("blanks around the name") << " Πάτρα "
+                                                << " Πάτρα .doc";
         QTest::newRow("Greek name") << "Κεραίες Πάτρας"
                                     << "Κεραίες Πάτρας.doc";
     }

@@ -22,17 +22,45 @@ inline QString askTheXServer(const QString& program, const QStringList& argument
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-// Where the server has the window and how large (xwininfo: its absolute upper
-// left corner, width and height); an empty rectangle when it does not say.
-inline QRect placeOnTheXServer(const QWidget* window) {
-    const QString info =
-        askTheXServer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+// Where the server has the X window of this id and how large (xwininfo: its
+// absolute upper left corner, width and height); an empty rectangle when it does
+// not say.
+inline QRect placeOfXWindow(const QString& id) {
+    const QString info = askTheXServer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
     auto field = [&](const char* name) {
         const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
         return line.match(info).captured(1).toInt();
     };
     return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
                  field("Height"));
+}
+
+// Where the server has the window and how large.
+inline QRect placeOnTheXServer(const QWidget* window) {
+    return placeOfXWindow(QString::number(window->winId()));
+}
+
+// The window that holds the window on the X server just below the root: the
+// frame a window manager put around it, or the window itself where none did.
+inline QString topLevelOnTheXServer(const QWidget* window) {
+    QString id = QString::number(window->winId());
+    for (int depth = 0; depth < 16; ++depth) {
+        const QString tree =
+            askTheXServer(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), id});
+        const QRegularExpression root(QStringLiteral("Root window id: (0x[0-9a-f]+)"));
+        const QRegularExpression parent(QStringLiteral("Parent window id: (0x[0-9a-f]+)"));
+        const QString parentId = parent.match(tree).captured(1);
+        if (parentId.isEmpty() || parentId == root.match(tree).captured(1))
+            return id;
+        id = parentId;
+    }
+    return id;
+}
+
+// Where the server has the frame around the window, and how large (the window
+// itself where no window manager framed it).
+inline QRect frameOnTheXServer(const QWidget* window) {
+    return placeOfXWindow(topLevelOnTheXServer(window));
 }
 
 } // namespace testsupport
