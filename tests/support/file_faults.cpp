@@ -17,31 +17,48 @@
 
 namespace testsupport {
 
+namespace {
+
+// Gives the file or folder at path the attribute (an FS_*_FL flag), or takes
+// it away; false where that cannot be done.
+bool setAttribute(const QString& path, int attribute, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | attribute) : (flags & ~attribute);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+} // namespace
+
 ReadOnlyFolder::ReadOnlyFolder(const QString& path)
     : path(path) {
     if (geteuid() != 0)
         ok = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
     else
-        ok = setImmutable(true);
+        ok = setAttribute(path, FS_IMMUTABLE_FL, true);
 }
 
 ReadOnlyFolder::~ReadOnlyFolder() {
     if (geteuid() != 0)
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     else if (ok)
-        setImmutable(false);
+        setAttribute(path, FS_IMMUTABLE_FL, false);
 }
 
-bool ReadOnlyFolder::setImmutable(bool on) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
+FileAttribute::FileAttribute(const QString& path, int attribute)
+    : path(path)
+    , attribute(attribute) {
+    ok = setAttribute(path, attribute, true);
+}
+
+FileAttribute::~FileAttribute() {
+    if (ok)
+        setAttribute(path, attribute, false);
 }
 
 FileSizeLimit::FileSizeLimit(long bytes) {
