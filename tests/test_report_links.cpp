@@ -22,6 +22,20 @@ using testsupport::filesIn;
 using testsupport::readFile;
 using testsupport::writeFile;
 
+namespace {
+
+// Why a save was refused when its folder was moved or replaced, or its path led
+// elsewhere, while the document was written.
+QString movedMeanwhile(const QString& folder, const QString& path) {
+    return QStringLiteral(
+               "Ο φάκελος «%1» μετακινήθηκε ή αντικαταστάθηκε, ή η διαδρομή «%2» οδηγεί πια αλλού, "
+               "όσο γραφόταν το έγγραφο, από άλλο πρόγραμμα ή άλλον χρήστη: το έγγραφο δεν γράφτηκε "
+               "και δεν άλλαξε τίποτα. Ελέγξτε τον φάκελο και δοκιμάστε ξανά.")
+        .arg(folder, path);
+}
+
+} // namespace
+
 class ReportLinksTest : public QObject {
     Q_OBJECT
 private slots:
@@ -387,14 +401,7 @@ private slots:
 
         const QString report = folder + u'/' + name;
         QVERIFY(writes > 1);
-        QCOMPARE(
-            session.messages.shown,
-            testsupport::reportNotMade(
-                report, QStringLiteral("Ο φάκελος «%1» μετακινήθηκε ή αντικαταστάθηκε, ή η διαδρομή «%2» "
-                                       "οδηγεί πια αλλού, όσο γραφόταν το έγγραφο, από άλλο πρόγραμμα ή "
-                                       "άλλον χρήστη: το έγγραφο δεν γράφτηκε και δεν άλλαξε τίποτα. "
-                                       "Ελέγξτε τον φάκελο και δοκιμάστε ξανά.")
-                            .arg(folder, report)));
+        QCOMPARE(session.messages.shown, testsupport::reportNotMade(report, movedMeanwhile(folder, report)));
         QVERIFY(session.desktop.opened.isEmpty());
         QCOMPARE(readFile(theirDocument), theirBytes);
         QCOMPARE(filesIn(theirs.path()), QStringList{name});
@@ -439,14 +446,8 @@ private slots:
 
         QVERIFY(swapped);
         const QString report = program.reports + u'/' + testsupport::reportName + ".doc";
-        QCOMPARE(
-            session.messages.shown,
-            testsupport::reportNotMade(
-                report, QStringLiteral("Ο φάκελος «%1» μετακινήθηκε ή αντικαταστάθηκε, ή η διαδρομή «%2» "
-                                       "οδηγεί πια αλλού, όσο γραφόταν το έγγραφο, από άλλο πρόγραμμα ή "
-                                       "άλλον χρήστη: το έγγραφο δεν γράφτηκε και δεν άλλαξε τίποτα. "
-                                       "Ελέγξτε τον φάκελο και δοκιμάστε ξανά.")
-                            .arg(program.words, description)));
+        QCOMPARE(session.messages.shown,
+                 testsupport::reportNotMade(report, movedMeanwhile(program.words, description)));
         QCOMPARE(filesIn(program.reports), QStringList());
         QCOMPARE(filesIn(program.words), QStringList());
         QCOMPARE(filesIn(moved), testsupport::reportTemplates);
