@@ -320,6 +320,9 @@ private slots:
         const QByteArray sheet = worksheet("A1", "");
         QTest::newRow("missing file")
             << "missing.xlsx" << QByteArray() << true << "Το βιβλίο εργασίας «%1» δεν βρέθηκε.";
+        QTest::newRow("a folder at the workbook's name")
+            << "folder.xlsx" << QByteArray("folder") << true
+            << "Στη θέση του αρχείου «%1» υπάρχει φάκελος, όχι έγγραφο.";
         QTest::newRow("not a zip") << "text.xls" << QByteArray("plain text") << true
                                    << "Το αρχείο «%1» δεν είναι έγγραφο Office Open XML";
         QTest::newRow("a word-processing document") << "letter.xlsx" << QByteArray("word") << true
@@ -349,6 +352,8 @@ private slots:
             writeWorkbook(path, {{"worksheet", sheet}, {"chartsheet", "<chartsheet/>"}}, 1);
         else if (content == "workbook")
             writeWorkbook(path, {{"worksheet", sheet}});
+        else if (content == "folder")
+            QVERIFY(QDir().mkpath(path));
         else if (!content.isEmpty()) {
             QFile out(path);
             QVERIFY(out.open(QIODevice::WriteOnly));

@@ -60,8 +60,9 @@ QByteArray readFile(const QString& path) {
     if (error == ENOENT || error == ENOTDIR)
         throw notFound(path, QStringLiteral("Το αρχείο %1 δεν βρέθηκε."));
     struct stat file;
-    // A socket cannot be opened at all (ENXIO): it is looked at by its name.
-    if (error == ENXIO && ::stat(name.constData(), &file) == 0 && !S_ISREG(file.st_mode))
+    // What cannot be opened at all (a socket, ENXIO; a device this user may
+    // not read) is looked at by its name.
+    if (error && ::stat(name.constData(), &file) == 0 && !S_ISREG(file.st_mode))
         throw notAFile(path, file.st_mode);
     if (!error && ::fstat(fd, &file) != 0)
         error = errno;
