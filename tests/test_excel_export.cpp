@@ -328,7 +328,8 @@ private slots:
 
         QCOMPARE(session.desktop.opened.size(), 1);
         const QString written = session.desktop.opened.front();
-        QCOMPARE(QFileInfo(written).absolutePath(), QFileInfo(temporary.path).absoluteFilePath());
+        QCOMPARE(QFileInfo(QFileInfo(written).absolutePath()).absolutePath(),
+                 QFileInfo(temporary.path).absoluteFilePath());
         QCOMPARE(session.messages.shown.size(), 1);
         const messages::Shown& shown = session.messages.shown.front();
         QCOMPARE(shown.icon, messages::Icon::Information);
@@ -427,7 +428,9 @@ private slots:
             << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 an old binary workbook") << true
             << "Το αρχείο «%1» δεν είναι έγγραφο Office Open XML" << 0;
         QTest::newRow("no folder for the filled copy")
-            << QByteArray() << false << "Το συμπληρωμένο βιβλίο εργασίας δεν γράφτηκε στον φάκελο «%2»"
+            << QByteArray() << false
+            << "Το συμπληρωμένο βιβλίο εργασίας δεν γράφτηκε στον προσωρινό φάκελο «%2» για να ανοίξει: ο "
+               "φάκελος δεν υπάρχει."
             << 174;
     }
     void failures() {
@@ -436,8 +439,8 @@ private slots:
         QFETCH(QString, cause);
         QFETCH(int, cellsWritten);
         testsupport::Session session;
+        QTemporaryDir programFolder; // not in the temporary folder watched below
         testsupport::TemporaryFolder temporary(temporaryFolderExists);
-        QTemporaryDir programFolder;
         QString path = templateFile();
         if (!templateContent.isEmpty()) {
             desktop::setProgramFolder(programFolder.path());
@@ -474,7 +477,7 @@ private slots:
         QCOMPARE(calls.count(excel::Recorder::Kind::Show), 0);
         QVERIFY(session.desktop.opened.isEmpty());
         if (temporaryFolderExists)
-            QVERIFY(temporary.files().isEmpty());
+            QCOMPARE(temporary.files(), QStringList());
         QCOMPARE(fileBytes(path), original);
         QCOMPARE(forms::visible(), windows);
         QCOMPARE(studySnapshot(), before);

@@ -254,8 +254,9 @@ private slots:
         QVERIFY(temporary.files().isEmpty());
     }
 
-    // A changed workbook is shown from a new file in the temporary folder; the
-    // file it was opened from keeps every byte, and each showing gets its own name.
+    // A changed workbook is shown from a new file of the workbook's name in a
+    // folder of its own in the temporary folder; the file it was opened from
+    // keeps every byte, and each showing gets its own folder.
     void changedWorkbookIsShownFromANewFile() {
         testsupport::TemporaryFolder temporary;
         desktop::Recorder opened;
@@ -273,9 +274,8 @@ private slots:
         QCOMPARE(opened.opened.size(), 2);
         QVERIFY(opened.opened[0] != opened.opened[1]);
         for (const QString& shown : opened.opened) {
-            QCOMPARE(QFileInfo(shown).absolutePath(), QFileInfo(temporary.path).absoluteFilePath());
-            QVERIFY2(QRegularExpression(QStringLiteral("^Radiation_report-\\w{6}\\.xlsx$"))
-                         .match(QFileInfo(shown).fileName())
+            QVERIFY2(QRegularExpression(QStringLiteral("^vorlux-\\w{6}/Radiation_report\\.xlsx$"))
+                         .match(QDir(temporary.path).relativeFilePath(shown))
                          .hasMatch(),
                      qPrintable(shown));
         }
@@ -320,6 +320,9 @@ private slots:
         const QByteArray sheet = worksheet("A1", "");
         QTest::newRow("missing file")
             << "missing.xlsx" << QByteArray() << true << "Το βιβλίο εργασίας «%1» δεν βρέθηκε.";
+        QTest::newRow("a folder at the workbook's name")
+            << "folder.xlsx" << QByteArray("folder") << true
+            << "Στη θέση του αρχείου «%1» υπάρχει φάκελος, όχι έγγραφο.";
         QTest::newRow("not a zip") << "text.xls" << QByteArray("plain text") << true
                                    << "Το αρχείο «%1» δεν είναι έγγραφο Office Open XML";
         QTest::newRow("a word-processing document") << "letter.xlsx" << QByteArray("word") << true
@@ -328,7 +331,8 @@ private slots:
                                                  << "Το ενεργό φύλλο του «%1» δεν είναι φύλλο εργασίας.";
         QTest::newRow("no temporary folder")
             << "book.xlsx" << QByteArray("workbook") << false
-            << "Το συμπληρωμένο βιβλίο εργασίας δεν γράφτηκε στον φάκελο «%2»";
+            << "Το συμπληρωμένο βιβλίο εργασίας δεν γράφτηκε στον προσωρινό φάκελο «%2» για να ανοίξει: ο "
+               "φάκελος δεν υπάρχει.";
     }
     void failures() {
         QFETCH(QString, file);
@@ -348,6 +352,8 @@ private slots:
             writeWorkbook(path, {{"worksheet", sheet}, {"chartsheet", "<chartsheet/>"}}, 1);
         else if (content == "workbook")
             writeWorkbook(path, {{"worksheet", sheet}});
+        else if (content == "folder")
+            QVERIFY(QDir().mkpath(path));
         else if (!content.isEmpty()) {
             QFile out(path);
             QVERIFY(out.open(QIODevice::WriteOnly));
@@ -380,17 +386,20 @@ private slots:
     // When the filled copy cannot be written, the user is told why, no part of
     // it is left behind, and the workbook in memory can still be shown later.
     void copyCannotBeWritten_data() {
-        QTest::addColumn<bool>("fullDisk");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("read-only temporary folder") << false
-                                                    << "Το συμπληρωμένο βιβλίο εργασίας δεν γράφτηκε στον "
-                                                       "φάκελο «%1» (δεν επιτρέπεται η εγγραφή στον "
-                                                       "φάκελο).";
-        QTest::newRow("full disk") << true << "Το αρχείο «%1/Radiation_report-";
+        QTest::addColumn<QString>("fault"); // "read-only", "full disk" or "size limit"
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only temporary folder") << "read-only"
+                                                    << "δεν επιτρέπεται η εγγραφή στον φάκελο";
+        QTest::newRow("full disk") << "full disk"
+                                   << "δεν υπάρχει ελεύθερος χώρος στον δίσκο";
+        QTest::newRow("a file-size limit")
+            << "size limit"
+            << "το αρχείο θα ξεπερνούσε το μεγαλύτερο μέγεθος αρχείου που επιτρέπεται εδώ (είτε από όριο που "
+               "έθεσε το σύστημα στο πρόγραμμα είτε από το σύστημα αρχείων του δίσκου)";
     }
     void copyCannotBeWritten() {
-        QFETCH(bool, fullDisk);
-        QFETCH(QString, message);
+        QFETCH(QString, fault);
+        QFETCH(QString, cause);
         testsupport::TemporaryFolder temporary;
         desktop::Recorder opened;
         const QString path = writeWorkbook(dir.filePath(QStringLiteral("Radiation_report.XLS")),
@@ -403,8 +412,13 @@ private slots:
         {
             std::optional<testsupport::ReadOnlyFolder> readOnly;
             std::optional<testsupport::FileSizeLimit> limit;
-            if (fullDisk)
+            std::optional<testsupport::DiskFault> full;
+            if (fault == "size limit")
                 limit.emplace(100);
+            else if (fault == "full disk")
+                full.emplace([](office::DiskStep step, const QString&) {
+                    return step == office::DiskStep::Write ? ENOSPC : 0;
+                });
             else
                 readOnly.emplace(temporary.path);
             if (readOnly && !readOnly->ok)
@@ -415,10 +429,12 @@ private slots:
                 caught = e.message();
             }
         }
-        QVERIFY2(caught.startsWith(QString(message).replace(QStringLiteral("%1"), temporary.path)),
-                 qPrintable(caught));
+        QCOMPARE(caught, QStringLiteral("Το συμπληρωμένο βιβλίο εργασίας δεν γράφτηκε στον προσωρινό φάκελο "
+                                        "«%1» για να ανοίξει: %2.")
+                             .arg(temporary.path, cause));
         QVERIFY(opened.opened.isEmpty());
-        QVERIFY(temporary.files().isEmpty());
+        QVERIFY(QDir(temporary.path)
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         QCOMPARE(fileBytes(path), original);
 
         excel.setVisible(true);
@@ -448,7 +464,8 @@ private slots:
         }
         QCOMPARE(waits, 0);
         QCOMPARE(opened.opened.size(), 1);
-        QCOMPARE(temporary.files(), QStringList{QFileInfo(opened.opened.front()).fileName()});
+        QCOMPARE(temporary.files(),
+                 QStringList{QDir(temporary.path).relativeFilePath(opened.opened.front())});
         QVERIFY(writtenSheet(opened.opened.front(), QStringLiteral("xl/sheets/worksheet1.xml"))
                     .contains("shown"));
     }

@@ -4,7 +4,9 @@
 // no report left half-written, and the study as it was typed.
 #include <QtTest>
 
+#include <linux/fs.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "app/application.h"
 #include "docx_reader.h"
@@ -327,13 +329,10 @@ private slots:
         qInfo("refused in %lld ms", pressed.elapsed());
 
         QCOMPARE(session.messages.shown,
-                 testsupport::onlyMessage(
-                     messages::Icon::Critical,
-                     QStringLiteral("Η αναφορά «%1» δεν δημιουργήθηκε.\nΗ περιγραφή της εγκατάστασης είναι "
-                                    "πολύ μεγάλη: με αυτήν το πρότυπο της περιγραφής θα ξεπερνούσε το "
-                                    "μεγαλύτερο έγγραφο που ανοίγει το πρόγραμμα. Συντομεύστε την "
-                                    "περιγραφή.")
-                         .arg(report)));
+                 testsupport::reportNotMade(
+                     report, QStringLiteral("Η περιγραφή της εγκατάστασης είναι πολύ μεγάλη: με αυτήν το "
+                                            "πρότυπο της περιγραφής θα ξεπερνούσε το μεγαλύτερο έγγραφο που "
+                                            "ανοίγει το πρόγραμμα. Συντομεύστε την περιγραφή.")));
         QVERIFY(!written.contains(descriptionTemplate));
         QCOMPARE(program.templateBytes(), templatesBefore);
         QCOMPARE(filesIn(program.words), testsupport::reportTemplates);
@@ -523,7 +522,9 @@ private slots:
 
     // The program started under a file-size limit (ulimit -f 8) writes a report
     // over an earlier one: the write past the limit fails as a write, the user
-    // is told, and the earlier report and the study's windows are as they were.
+    // is told that the file would pass the largest size allowed (not that the
+    // disk is full), and the earlier report and the study's windows are as they
+    // were.
     // Run as a program of its own, for the limit and the signal are the process's.
     void fileSizeLimit() {
         testsupport::ReportProgram program;
@@ -539,11 +540,13 @@ private slots:
                                           {"TMPDIR", temporary.path},
                                           {"XDG_RUNTIME_DIR", runtime.path()}});
         QVERIFY2(limited.finish(), limited.printed());
-        QCOMPARE(
-            limited.said(),
-            QStringList(QStringLiteral("critical: Η αναφορά «%1» δεν δημιουργήθηκε. | Το αρχείο «%1» δεν "
-                                       "αποθηκεύτηκε: δεν υπάρχει ελεύθερος χώρος στον δίσκο.")
-                            .arg(report)));
+        QCOMPARE(limited.said(),
+                 QStringList(
+                     QStringLiteral("critical: Η αναφορά «%1» δεν δημιουργήθηκε. | Το αρχείο «%1» δεν "
+                                    "αποθηκεύτηκε: το αρχείο θα ξεπερνούσε το μεγαλύτερο μέγεθος αρχείου "
+                                    "που επιτρέπεται εδώ (είτε από όριο που έθεσε το σύστημα στο πρόγραμμα "
+                                    "είτε από το σύστημα αρχείων του δίσκου).")
+                         .arg(report)));
         QCOMPARE(readFile(report), earlier);
         QCOMPARE(filesIn(program.reports), QStringList{reportName + ".doc"});
         QCOMPARE(filesIn(temporary.path), QStringList());
@@ -576,6 +579,105 @@ private slots:
         QCOMPARE(window->Text1->text(), reportName);
         QCOMPARE(testsupport::studyChanged(), QString());
         QVERIFY(session.desktop.opened.isEmpty());
+    }
+
+    // What the system keeps as it is by an attribute (chattr) is told as such,
+    // never as a name the disk refuses: the description template made
+    // immutable, or the report's folder made to take only new files, with an
+    // earlier report in it. No report is made, and the earlier one stays.
+    void keptAsItIsByAnAttribute_data() {
+        QTest::addColumn<QString>("kept"); // "template" or "reports"
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<QString>("cause"); // {template} and {report} stand for those paths
+        QTest::newRow("an immutable description template")
+            << "template" << int(FS_IMMUTABLE_FL)
+            << QStringLiteral("Το αρχείο «{template}» δεν αποθηκεύτηκε: το αρχείο είναι κλειδωμένο, ώστε να "
+                              "μην αλλάζει ούτε να αντικαθίσταται (immutable).");
+        QTest::newRow("a report into a folder that takes only new files")
+            << "reports" << int(FS_APPEND_FL)
+            << QStringLiteral("Το αρχείο «{report}» δεν αποθηκεύτηκε: ο φάκελος δέχεται μόνο νέα αρχεία και "
+                              "δεν επιτρέπει να μετονομαστεί, να αντικατασταθεί ή να αφαιρεθεί κανένα αρχείο "
+                              "του (append-only).");
+    }
+    void keptAsItIsByAnAttribute() {
+        QFETCH(QString, kept);
+        QFETCH(int, attribute);
+        QFETCH(QString, cause);
+        testsupport::Session session;
+        testsupport::ReportProgram program;
+        testsupport::typeStudy();
+        const QString report = program.reports + u'/' + reportName + ".doc";
+        const QString descriptionTemplate = program.templatePath(QStringLiteral("perigrafh.doc"));
+        const QByteArray earlier = "η αναφορά της περασμένης εβδομάδας";
+        writeFile(report, earlier);
+        browse* window = saveAsWindow(program.reports);
+        const auto templatesBefore = program.templateBytes();
+        {
+            const testsupport::FileAttribute attributed(
+                kept == "template" ? descriptionTemplate : program.reports, attribute);
+            if (!attributed.ok)
+                QSKIP("no attribute can be given here: it takes the superuser and a file system that keeps "
+                      "attributes");
+            window->create_report->click();
+            session.settle();
+        }
+
+        QCOMPARE(session.messages.shown,
+                 testsupport::reportNotMade(report,
+                                            cause.replace(QStringLiteral("{template}"), descriptionTemplate)
+                                                .replace(QStringLiteral("{report}"), report)));
+        QCOMPARE(readFile(report), earlier);
+        if (kept == "template")
+            QCOMPARE(program.templateBytes(), templatesBefore);
+        QCOMPARE(filesIn(program.words), testsupport::reportTemplates);
+        QCOMPARE(filesIn(program.reports), QStringList{reportName + ".doc"}); // no temporary file left
+        QVERIFY(session.desktop.opened.isEmpty());
+        QVERIFY(forms::isVisible(QStringLiteral("browse")));
+        QCOMPARE(testsupport::studyChanged(), QString());
+    }
+
+    // What stands at a template's name and is no file is named as what it is,
+    // and never waited on: a folder, a pipe with no program at its other end,
+    // a device. No report is made, and the earlier one stays.
+    void aTemplateThatIsNoFile_data() {
+        QTest::addColumn<QString>("standing"); // "folder", "FIFO" or "device"
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder" << QStringLiteral("φάκελος");
+        QTest::newRow("a FIFO") << "FIFO" << QStringLiteral("σωλήνωση επικοινωνίας προγραμμάτων (FIFO)");
+        QTest::newRow("a device") << "device" << QStringLiteral("αρχείο συσκευής");
+    }
+    void aTemplateThatIsNoFile() {
+        QFETCH(QString, standing);
+        QFETCH(QString, kind);
+        testsupport::Session session;
+        testsupport::ReportProgram program;
+        testsupport::typeStudy();
+        const QString report = program.reports + u'/' + reportName + ".doc";
+        const QByteArray earlier = "η αναφορά της περασμένης εβδομάδας";
+        writeFile(report, earlier);
+        const QString stored = program.templatePath(QStringLiteral("oria_asfalous_ek8eshs.doc"));
+        const QByteArray name = QFile::encodeName(stored);
+        QVERIFY(QFile::remove(stored));
+        if (standing == "folder")
+            QVERIFY(QDir().mkdir(stored));
+        else if (standing == "FIFO")
+            QCOMPARE(::mkfifo(name.constData(), 0666), 0);
+        else
+            QCOMPARE(::symlink("/dev/null", name.constData()), 0);
+        browse* window = saveAsWindow(program.reports);
+
+        window->create_report->click();
+        session.settle();
+
+        QCOMPARE(session.messages.shown,
+                 testsupport::reportNotMade(
+                     report,
+                     QStringLiteral("Στη θέση του αρχείου «%1» υπάρχει %2, όχι έγγραφο.").arg(stored, kind)));
+        QCOMPARE(readFile(report), earlier);
+        QCOMPARE(filesIn(program.reports), QStringList{reportName + ".doc"});
+        QVERIFY(session.desktop.opened.isEmpty());
+        QVERIFY(forms::isVisible(QStringLiteral("browse")));
+        QCOMPARE(testsupport::studyChanged(), QString());
     }
 
     // No application opens the finished report: it stays written where it was

@@ -22,6 +22,20 @@ using testsupport::filesIn;
 using testsupport::readFile;
 using testsupport::writeFile;
 
+namespace {
+
+// Why a save was refused when its folder was moved or replaced, or its path led
+// elsewhere, while the document was written.
+QString movedMeanwhile(const QString& folder, const QString& path) {
+    return QStringLiteral(
+               "Ο φάκελος «%1» μετακινήθηκε ή αντικαταστάθηκε, ή η διαδρομή «%2» οδηγεί πια αλλού, "
+               "όσο γραφόταν το έγγραφο, από άλλο πρόγραμμα ή άλλον χρήστη: το έγγραφο δεν γράφτηκε "
+               "και δεν άλλαξε τίποτα. Ελέγξτε τον φάκελο και δοκιμάστε ξανά.")
+        .arg(folder, path);
+}
+
+} // namespace
+
 class ReportLinksTest : public QObject {
     Q_OBJECT
 private slots:
@@ -200,10 +214,7 @@ private slots:
             after.remove(named);
             before.remove(named);
         } else {
-            QCOMPARE(session.messages.shown.size(), 1);
-            const QString shown = session.messages.shown.front().text;
-            QVERIFY2(shown == QStringLiteral("Η αναφορά «%1» δεν δημιουργήθηκε.\n%2").arg(report, said),
-                     qPrintable(shown));
+            QCOMPARE(session.messages.shown, testsupport::reportNotMade(report, said));
             QVERIFY(forms::isVisible(QStringLiteral("browse")));
         }
         QCOMPARE(after, before);
@@ -256,13 +267,14 @@ private slots:
             QVERIFY2(session.messages.shown.isEmpty(), testsupport::listed(session.messages));
             QVERIFY(testsupport::DocxReader(mine).body().contains(testsupport::studyDescription));
         } else {
-            QCOMPARE(session.messages.shown.size(), 1);
-            QCOMPARE(session.messages.shown.front().text,
-                     QStringLiteral("Η αναφορά «%1» δεν δημιουργήθηκε.\nΟ σύνδεσμος «%1» ανήκει σε άλλον "
-                                    "χρήστη και βρίσκεται σε κοινόχρηστο φάκελο, όπου μπορούν να γράψουν "
-                                    "όλοι: δεν ακολουθείται, γιατί θα μπορούσε να οδηγήσει το έγγραφο πάνω "
-                                    "σε οποιοδήποτε αρχείο σας. Δώστε άλλο όνομα ή επιλέξτε άλλο φάκελο.")
-                         .arg(report));
+            QCOMPARE(session.messages.shown,
+                     testsupport::reportNotMade(
+                         report, QStringLiteral("Ο σύνδεσμος «%1» ανήκει σε άλλον χρήστη και βρίσκεται σε "
+                                                "κοινόχρηστο φάκελο, όπου μπορούν να γράψουν όλοι: δεν "
+                                                "ακολουθείται, γιατί θα μπορούσε να οδηγήσει το έγγραφο πάνω "
+                                                "σε οποιοδήποτε αρχείο σας. Δώστε άλλο όνομα ή επιλέξτε άλλο "
+                                                "φάκελο.")
+                                     .arg(report)));
             QCOMPARE(readFile(mine), earlier);
             QVERIFY(forms::isVisible(QStringLiteral("browse")));
         }
@@ -318,13 +330,13 @@ private slots:
         }
 
         QVERIFY(writes > 1);
-        QCOMPARE(session.messages.shown.size(), 1);
-        QCOMPARE(session.messages.shown.front().text,
-                 QStringLiteral("Η αναφορά «%1» δεν δημιουργήθηκε.\nΣτη θέση του αρχείου «%1» μπήκε, όσο "
-                                "γραφόταν το έγγραφο, άλλο αρχείο ή σύνδεσμος, από άλλο πρόγραμμα ή άλλον "
-                                "χρήστη: δεν αντικαταστάθηκε και δεν άλλαξε τίποτα. Ελέγξτε τον φάκελο και "
-                                "δοκιμάστε ξανά.")
-                     .arg(report));
+        QCOMPARE(session.messages.shown,
+                 testsupport::reportNotMade(
+                     report, QStringLiteral("Στη θέση του αρχείου «%1» μπήκε, όσο γραφόταν το έγγραφο, άλλο "
+                                            "αρχείο ή σύνδεσμος, από άλλο πρόγραμμα ή άλλον χρήστη: δεν "
+                                            "αντικαταστάθηκε και δεν άλλαξε τίποτα. Ελέγξτε τον φάκελο και "
+                                            "δοκιμάστε ξανά.")
+                                 .arg(report)));
         auto templatesAfter = program.templateBytes();
         auto expected = templatesBefore;
         for (auto* templates : {&templatesAfter, &expected})
@@ -389,13 +401,7 @@ private slots:
 
         const QString report = folder + u'/' + name;
         QVERIFY(writes > 1);
-        QCOMPARE(session.messages.shown.size(), 1);
-        QCOMPARE(session.messages.shown.front().text,
-                 QStringLiteral("Η αναφορά «%1» δεν δημιουργήθηκε.\nΟ φάκελος «%2» μετακινήθηκε ή "
-                                "αντικαταστάθηκε, ή η διαδρομή «%1» οδηγεί πια αλλού, όσο γραφόταν το "
-                                "έγγραφο, από άλλο πρόγραμμα ή άλλον χρήστη: το έγγραφο δεν γράφτηκε και δεν "
-                                "άλλαξε τίποτα. Ελέγξτε τον φάκελο και δοκιμάστε ξανά.")
-                     .arg(report, folder));
+        QCOMPARE(session.messages.shown, testsupport::reportNotMade(report, movedMeanwhile(folder, report)));
         QVERIFY(session.desktop.opened.isEmpty());
         QCOMPARE(readFile(theirDocument), theirBytes);
         QCOMPARE(filesIn(theirs.path()), QStringList{name});
@@ -441,13 +447,7 @@ private slots:
         QVERIFY(swapped);
         const QString report = program.reports + u'/' + testsupport::reportName + ".doc";
         QCOMPARE(session.messages.shown,
-                 testsupport::onlyMessage(
-                     messages::Icon::Critical,
-                     QStringLiteral("Η αναφορά «%1» δεν δημιουργήθηκε.\nΟ φάκελος «%2» μετακινήθηκε ή "
-                                    "αντικαταστάθηκε, ή η διαδρομή «%3» οδηγεί πια αλλού, όσο γραφόταν το "
-                                    "έγγραφο, από άλλο πρόγραμμα ή άλλον χρήστη: το έγγραφο δεν γράφτηκε και "
-                                    "δεν άλλαξε τίποτα. Ελέγξτε τον φάκελο και δοκιμάστε ξανά.")
-                         .arg(report, program.words, description)));
+                 testsupport::reportNotMade(report, movedMeanwhile(program.words, description)));
         QCOMPARE(filesIn(program.reports), QStringList());
         QCOMPARE(filesIn(program.words), QStringList());
         QCOMPARE(filesIn(moved), testsupport::reportTemplates);

@@ -124,13 +124,12 @@ class ReportProgramFilesTest : public QObject {
         if (!programFolder.isEmpty()) {
             window->create_report->click();
             session.settle();
-            QCOMPARE(session.messages.shown.size(), 2);
-            QCOMPARE(
-                session.messages.shown.back().text,
-                QStringLiteral("Η αναφορά «%1/Μελέτη Πάτρας.doc» δεν δημιουργήθηκε.\nΟ φάκελος «%2» είναι "
-                               "φάκελος του προγράμματος και δεν αποθηκεύεται σε αυτόν κανένα έγγραφο. "
-                               "Επιλέξτε άλλο φάκελο.")
-                    .arg(chosenFolder, programFolder));
+            QCOMPARE(session.messages.shown.mid(1),
+                     testsupport::reportNotMade(
+                         chosenFolder + QStringLiteral("/Μελέτη Πάτρας.doc"),
+                         QStringLiteral("Ο φάκελος «%1» είναι φάκελος του προγράμματος και δεν αποθηκεύεται "
+                                        "σε αυτόν κανένα έγγραφο. Επιλέξτε άλλο φάκελο.")
+                             .arg(programFolder)));
             QCOMPARE(program.programFiles(), programFilesBefore);
             QCOMPARE(filesIn(program.reports), reportsBefore);
             QVERIFY(forms::isVisible(QStringLiteral("browse")));
@@ -350,11 +349,7 @@ private slots:
                       "Ο φάκελος «%1» είναι φάκελος του προγράμματος και δεν αποθηκεύεται σε αυτόν "
                       "κανένα έγγραφο. Επιλέξτε άλλο φάκελο.")
                       .arg(share);
-        QCOMPARE(
-            session.messages.shown,
-            testsupport::onlyMessage(
-                messages::Icon::Critical,
-                QStringLiteral("Η αναφορά «%1/%2.doc» δεν δημιουργήθηκε.\n%3").arg(again, name, refusal)));
+        QCOMPARE(session.messages.shown, testsupport::reportNotMade(again + u'/' + name + ".doc", refusal));
         QCOMPARE(readFile(minutes), minutesBytes);
         QCOMPARE(filesIn(share), QStringList{QStringLiteral("πρακτικά.doc")});
         QVERIFY(session.desktop.opened.isEmpty());
@@ -390,14 +385,14 @@ private slots:
         }
 
         QCOMPARE(writes, 0); // refused before anything of the report is built
-        QCOMPARE(session.messages.shown.size(), 1);
         QCOMPARE(
-            session.messages.shown.front().text,
-            QStringLiteral("Η αναφορά «%1/Μελέτη Πάτρας.doc» δεν δημιουργήθηκε.\nΣτη θέση του αρχείου «%2» "
-                           "υπάρχει σύνδεσμος, που δεν ακολουθείται: το αρχείο γράφεται μόνο με το δικό "
-                           "του όνομα, για να μη γραφτεί ποτέ πάνω σε άλλο αρχείο. Αφαιρέστε τον "
-                           "σύνδεσμο και βάλτε στη θέση του το αρχείο.")
-                .arg(program.reports, descriptionTemplate));
+            session.messages.shown,
+            testsupport::reportNotMade(
+                program.reports + QStringLiteral("/Μελέτη Πάτρας.doc"),
+                QStringLiteral("Στη θέση του αρχείου «%1» υπάρχει σύνδεσμος, που δεν ακολουθείται: το "
+                               "αρχείο γράφεται μόνο με το δικό του όνομα, για να μη γραφτεί ποτέ πάνω "
+                               "σε άλλο αρχείο. Αφαιρέστε τον σύνδεσμο και βάλτε στη θέση του το αρχείο.")
+                    .arg(descriptionTemplate)));
         QCOMPARE(readFile(earlierReport), earlierBytes);
         QCOMPARE(testsupport::linkText(descriptionTemplate), earlierReport);
         QCOMPARE(program.programFiles(), programFilesBefore);

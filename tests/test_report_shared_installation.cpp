@@ -92,28 +92,46 @@ private slots:
     }
 
     // words/ shared as a folder everybody may write, with the sticky bit: the
-    // system lets no user replace another's template there. The report is
-    // refused before anything is built, with a message that says so.
+    // system lets no user replace another's template there, but the folder's
+    // owner. The report is refused before anything is built, with a message
+    // that says so; the folder's owner makes it.
+    void aFolderThatKeepsEachUsersFiles_data() {
+        QTest::addColumn<uint>("wordsOwner");
+        QTest::addColumn<QString>("left"); // {reports}, {description}, {words} stand for those paths
+        QTest::newRow("words/ of the superuser's")
+            << uint(0)
+            << QStringLiteral(
+                   "critical: Η αναφορά «{reports}/%1.doc» δεν δημιουργήθηκε.\nΤο πρότυπο της "
+                   "περιγραφής «{description}» ανήκει σε άλλον χρήστη, και ο φάκελος «{words}» του "
+                   "προγράμματος είναι κοινόχρηστος φάκελος που φυλάσσει τα αρχεία κάθε χρήστη "
+                   "(sticky): μόνο ο χρήστης αυτός και ο κάτοχος του φακέλου μπορούν να "
+                   "αντικαταστήσουν το πρότυπο, που ξαναγράφεται σε κάθε αναφορά, γι' αυτό δεν "
+                   "μπορεί να συντεθεί αναφορά. Ο διαχειριστής της εγκατάστασης μπορεί να δώσει "
+                   "τον φάκελο σε μια ομάδα χρηστών χωρίς αυτή την ιδιότητα.\nopened 0; 0 writes")
+                   .arg(testsupport::reportName);
+        QTest::newRow("words/ of the user's who makes the report") << uint(first.id) << "opened 1; 7 writes";
+    }
     void aFolderThatKeepsEachUsersFiles() {
+        QFETCH(uint, wordsOwner);
+        QFETCH(QString, left);
         if (const QString why = testsupport::noOtherUsers(); !why.isEmpty())
             QSKIP(qPrintable(why));
         testsupport::ReportProgram program;
         share(program, 0, 01777, second.id, second.group, 0666);
+        QCOMPARE(::chown(QFile::encodeName(program.words).constData(), wordsOwner, 0), 0);
         const QString description = program.templatePath(QStringLiteral("perigrafh.doc"));
         const auto templatesBefore = program.templateBytes();
 
-        QCOMPARE(
-            reportMadeBy(first, program),
-            QStringLiteral("critical: Η αναφορά «%1/%2.doc» δεν δημιουργήθηκε.\nΤο πρότυπο της περιγραφής "
-                           "«%3» ανήκει σε άλλον χρήστη, και ο φάκελος «%4» του προγράμματος είναι "
-                           "κοινόχρηστος φάκελος που φυλάσσει τα αρχεία κάθε χρήστη (sticky): μόνο ο "
-                           "χρήστης αυτός μπορεί να αντικαταστήσει το πρότυπο, που ξαναγράφεται σε κάθε "
-                           "αναφορά, γι' αυτό δεν μπορεί να συντεθεί αναφορά. Ο διαχειριστής της "
-                           "εγκατάστασης μπορεί να δώσει τον φάκελο σε μια ομάδα χρηστών χωρίς αυτή την "
-                           "ιδιότητα.\nopened 0; 0 writes")
-                .arg(program.reports, testsupport::reportName, description, program.words));
-        QCOMPARE(program.templateBytes(), templatesBefore);
-        QCOMPARE(filesIn(program.reports), QStringList());
+        QCOMPARE(reportMadeBy(first, program), left.replace(QStringLiteral("{reports}"), program.reports)
+                                                   .replace(QStringLiteral("{description}"), description)
+                                                   .replace(QStringLiteral("{words}"), program.words));
+        if (wordsOwner == 0) {
+            QCOMPARE(program.templateBytes(), templatesBefore);
+            QCOMPARE(filesIn(program.reports), QStringList());
+        } else {
+            QVERIFY(testsupport::DocxReader(description).body().contains(testsupport::studyDescription));
+            QCOMPARE(filesIn(program.reports), QStringList{testsupport::reportName + ".doc"});
+        }
     }
 
     // The other user's part of the tests above: the program, started as that

@@ -121,13 +121,13 @@ private slots:
         ::close(held);
 
         QVERIFY2(elapsed >= 4500 && elapsed < 15000, qPrintable(QString::number(elapsed)));
-        QCOMPARE(session.messages.shown,
-                 testsupport::onlyMessage(
-                     messages::Icon::Critical,
-                     QStringLiteral("Η αναφορά «%1/%2.doc» δεν δημιουργήθηκε.\nΟ φάκελος «%3» "
-                                    "χρησιμοποιείται από άλλο πρόγραμμα, που δεν τον άφησε μέσα σε 5 "
-                                    "δευτερόλεπτα. Δοκιμάστε ξανά σε λίγο.")
-                         .arg(program.reports, testsupport::reportName, program.words)));
+        QCOMPARE(
+            session.messages.shown,
+            testsupport::reportNotMade(program.reports + u'/' + testsupport::reportName + ".doc",
+                                       QStringLiteral("Ο φάκελος «%1» χρησιμοποιείται από άλλο πρόγραμμα, "
+                                                      "που δεν τον άφησε μέσα σε 5 δευτερόλεπτα. "
+                                                      "Δοκιμάστε ξανά σε λίγο.")
+                                           .arg(program.words)));
         QCOMPARE(program.templateBytes(), templatesBefore);
         QCOMPARE(filesIn(program.reports), QStringList());
         QVERIFY(forms::isVisible(QStringLiteral("browse")));

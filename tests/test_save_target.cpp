@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -111,39 +112,63 @@ private slots:
     // temporary file behind.
     void failedSaveLeavesFolderAsItWas_data() {
         QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("name"); // of the file saved, where an earlier one stands
         QTest::addColumn<QString>("cause");
-        QTest::newRow("folder missing") << "missing"
-                                        << "ο φάκελος δεν υπάρχει.";
-        QTest::newRow("folder read-only") << "read-only"
-                                          << "δεν επιτρέπεται η εγγραφή στον φάκελο.";
-        QTest::newRow("disk full") << "full"
-                                   << "δεν υπάρχει ελεύθερος χώρος στον δίσκο.";
-        QTest::newRow("name too long") << "long name"
-                                       << "το όνομα του αρχείου είναι πολύ μεγάλο.";
-        QTest::newRow("folder in the way") << "folder"
-                                           << "στη θέση του αρχείου υπάρχει φάκελος.";
-        QTest::newRow("a write the file system refuses (EINVAL)")
-            << "refused write"
-            << "το σύστημα αρχείων του φακέλου δεν δέχεται αυτό το όνομα ή αυτή τη λειτουργία.";
+        const QString plain = QStringLiteral("report.doc");
+        QTest::newRow("folder missing") << "missing" << plain << "ο φάκελος δεν υπάρχει.";
+        QTest::newRow("folder read-only") << "read-only" << plain << "δεν επιτρέπεται η εγγραφή στον φάκελο.";
+        QTest::newRow("disk full") << "full" << plain << "δεν υπάρχει ελεύθερος χώρος στον δίσκο.";
+        QTest::newRow("a file-size limit (ulimit -f)")
+            << "size limit" << plain
+            << "το αρχείο θα ξεπερνούσε το μεγαλύτερο μέγεθος αρχείου που επιτρέπεται εδώ (είτε από όριο "
+               "που έθεσε το σύστημα στο πρόγραμμα είτε από το σύστημα αρχείων του δίσκου).";
+        QTest::newRow("name too long") << "long name" << plain << "το όνομα του αρχείου είναι πολύ μεγάλο.";
+        QTest::newRow("folder in the way") << "folder" << plain << "στη θέση του αρχείου υπάρχει φάκελος.";
+        const QString notThisName =
+            QStringLiteral("το σύστημα αρχείων του φακέλου δεν δέχεται αυτό το όνομα ή αυτή τη λειτουργία.");
+        QTest::newRow("a write the file system refuses (EINVAL)") << "refused write" << plain << notThisName;
         // A USB stick's own driver answers a name with ":" in it with EINVAL,
         // a FUSE exFAT driver with ENOENT, although the folder is there.
         const QString refusedName = QStringLiteral(
-            "ο δίσκος δεν δέχεται το όνομα «report.doc»: δίσκοι όπως τα USB sticks και οι κάρτες μνήμης δεν "
-            "δέχονται σε όνομα αρχείου τους χαρακτήρες «:», «?», «*», «\"», «<», «>», «|» και «\\». Δώστε "
-            "άλλο όνομα.");
-        QTest::newRow("a name the disk's driver refuses (EINVAL)") << "EINVAL at the rename" << refusedName;
-        QTest::newRow("a name a FUSE driver refuses (ENOENT)") << "ENOENT at the rename" << refusedName;
-        QTest::newRow("a name a FUSE FAT driver refuses (EPERM)") << "EPERM at the rename" << refusedName;
+            "ο δίσκος δεν δέχεται το όνομα «%1»: δίσκοι όπως οι μνήμες USB και οι κάρτες μνήμης δεν "
+            "δέχονται σε όνομα αρχείου τους χαρακτήρες «:», «?», «*», «\"», «<», «>», «|» και «\\», ούτε "
+            "τελεία ή κενό στο τέλος του. Δώστε άλλο όνομα.");
+        const struct {
+            const char* row;
+            const char* failure;
+            QString name;
+        } stickNames[] = {
+            {"a name with a colon the disk's driver refuses (EINVAL)", "EINVAL at the rename",
+             QStringLiteral("Πάτρα 12:30.doc")},
+            {"a name with a question mark a FUSE driver refuses (ENOENT)", "ENOENT at the rename",
+             QStringLiteral("Πάτρα;?.doc")},
+            {"a name with a star a FUSE FAT driver refuses (EPERM)", "EPERM at the rename",
+             QStringLiteral("Πάτρα*.doc")},
+            {"a name with a backslash (EINVAL)", "EINVAL at the rename", QStringLiteral("Πάτρα\\Ρίο.doc")},
+            {"a name that ends in a dot (EINVAL)", "EINVAL at the rename", QStringLiteral("Πάτρα.")},
+            {"a name that ends in a space (ENOENT)", "ENOENT at the rename", QStringLiteral("Πάτρα ")},
+        };
+        for (const auto& stick : stickNames)
+            QTest::newRow(stick.row) << stick.failure << stick.name << refusedName.arg(stick.name);
+        // A name every disk takes: the disk's own answer is the cause.
+        QTest::newRow("a rename refused with EINVAL, a name every disk takes")
+            << "EINVAL at the rename" << plain << notThisName;
+        QTest::newRow("a rename refused with ENOENT, a name every disk takes")
+            << "ENOENT at the rename" << plain << "ο φάκελος δεν υπάρχει.";
+        QTest::newRow("a rename refused with EPERM, a name every disk takes")
+            << "EPERM at the rename" << plain << "δεν επιτρέπεται η εγγραφή στον φάκελο.";
         // There a rename is refused for the file's owner's sake.
         QTest::newRow("a rename refused in a folder that keeps each user's files (EPERM)")
-            << "EPERM at the rename, sticky"
+            << "EPERM at the rename, sticky" << QStringLiteral("Πάτρα:Ρίο.doc")
             << "δεν επιτρέπεται η εγγραφή στον φάκελο.";
     }
     void failedSaveLeavesFolderAsItWas() {
         QFETCH(QString, failure);
+        QFETCH(QString, name);
         QFETCH(QString, cause);
         QTemporaryDir dir;
-        QString path = dir.filePath(QStringLiteral("report.doc"));
+        const QString earlier = dir.filePath(name);
+        QString path = earlier;
         writeFile(path, earlierBytes);
         std::unique_ptr<testsupport::ReadOnlyFolder> readOnly;
         std::unique_ptr<testsupport::FileSizeLimit> limit;
@@ -159,13 +184,15 @@ private slots:
             readOnly = std::make_unique<testsupport::ReadOnlyFolder>(dir.path());
             if (!readOnly->ok)
                 QSKIP("this file system cannot make a folder read-only");
-        } else if (failure == "full") {
+        } else if (failure == "size limit") {
             limit = std::make_unique<testsupport::FileSizeLimit>(16);
         } else {
-            const DiskStep failing = failure == "refused write" ? DiskStep::Write : DiskStep::Rename;
-            const int error = failure.startsWith("ENOENT")  ? ENOENT
-                              : failure.startsWith("EPERM") ? EPERM
-                                                            : EINVAL;
+            const DiskStep failing =
+                failure == "refused write" || failure == "full" ? DiskStep::Write : DiskStep::Rename;
+            const int error = failure == "full"              ? ENOSPC
+                              : failure.startsWith("ENOENT") ? ENOENT
+                              : failure.startsWith("EPERM")  ? EPERM
+                                                             : EINVAL;
             if (failure.endsWith("sticky"))
                 QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
             disk = std::make_unique<DiskFault>(
@@ -179,7 +206,7 @@ private slots:
         readOnly.reset();
         disk.reset();
         QCOMPARE(filesIn(dir.path()), filesBefore);
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("report.doc"))), earlierBytes);
+        QCOMPARE(readFile(earlier), earlierBytes);
     }
 
     void saveReplacesExistingFileWhole() {
@@ -963,27 +990,39 @@ private slots:
     }
 
     // Another user's file in a folder that keeps each user's files (sticky):
-    // the system lets only its owner replace it, so the save says so before
-    // anything is written, never that the folder cannot be written.
+    // the system lets only its owner and the folder's replace it, so the save
+    // says so before anything is written, never that the folder cannot be
+    // written; the folder's owner replaces it.
+    void anotherUsersFileInAFolderThatKeepsEachUsersFiles_data() {
+        QTest::addColumn<bool>("saverOwnsTheFolder");
+        QTest::addColumn<QString>("said"); // {path} stands for the path; empty: written
+        QTest::newRow("a folder of a third user's")
+            << false
+            << QStringLiteral("Το αρχείο «{path}» ανήκει σε άλλον χρήστη και βρίσκεται σε κοινόχρηστο φάκελο "
+                              "που φυλάσσει τα αρχεία κάθε χρήστη: μόνο ο χρήστης αυτός και ο κάτοχος του "
+                              "φακέλου μπορούν να το αντικαταστήσουν. Δώστε άλλο όνομα ή επιλέξτε άλλο "
+                              "φάκελο.");
+        QTest::newRow("the saver's own folder") << true << QString();
+    }
     void anotherUsersFileInAFolderThatKeepsEachUsersFiles() {
+        QFETCH(bool, saverOwnsTheFolder);
+        QFETCH(QString, said);
         if (const QString why = testsupport::noOtherUsers(); !why.isEmpty())
             QSKIP(qPrintable(why));
         QTemporaryDir dir;
         QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+        if (saverOwnsTheFolder)
+            QCOMPARE(::chown(QFile::encodeName(dir.path()).constData(), saver.id, saver.group), 0);
         const QString path = dir.filePath(QStringLiteral("report.doc"));
         writeFile(path, earlierBytes);
         QCOMPARE(::chown(QFile::encodeName(path).constData(), colleague, team), 0);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
 
-        const QString said = testsupport::asUser(saver, QStringLiteral("checkedByAnotherUser"),
-                                                 {{QStringLiteral("VORLUX_SAVE_PATH"), path}});
+        const QString shown = testsupport::asUser(saver, QStringLiteral("checkedAndSavedByAnotherUser"),
+                                                  {{QStringLiteral("VORLUX_SAVE_PATH"), path}});
 
-        QCOMPARE(said,
-                 QStringLiteral("Το αρχείο «%1» ανήκει σε άλλον χρήστη και βρίσκεται σε κοινόχρηστο "
-                                "φάκελο που φυλάσσει τα αρχεία κάθε χρήστη: μόνο ο χρήστης αυτός μπορεί "
-                                "να το αντικαταστήσει. Δώστε άλλο όνομα ή επιλέξτε άλλο φάκελο.")
-                     .arg(path));
-        QCOMPARE(readFile(path), earlierBytes);
+        QCOMPARE(shown, said.replace(QStringLiteral("{path}"), path));
+        QCOMPARE(readFile(path), said.isEmpty() ? newBytes : earlierBytes);
         QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("report.doc")});
     }
 
@@ -1139,9 +1178,12 @@ private slots:
         QTest::addColumn<bool>("replacing");
         QTest::addColumn<QString>("said");
         QTest::newRow("a new file") << false << QString();
-        QTest::newRow("a file replaced") << true
-                                         << QStringLiteral("Το αρχείο «{path}» δεν αποθηκεύτηκε: δεν "
-                                                           "επιτρέπεται η εγγραφή στον φάκελο.");
+        QTest::newRow("a file replaced")
+            << true
+            << QStringLiteral(
+                   "Το αρχείο «{path}» δεν αποθηκεύτηκε: ο φάκελος δέχεται μόνο νέα αρχεία και δεν "
+                   "επιτρέπει να μετονομαστεί, να αντικατασταθεί ή να αφαιρεθεί κανένα αρχείο του "
+                   "(append-only).");
     }
     void aFolderThatKeepsEveryName() {
         QFETCH(bool, replacing);
@@ -1150,9 +1192,11 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("report.doc"));
         if (replacing)
             writeFile(path, earlierBytes);
-        const testsupport::AppendOnlyFolder appendOnly(dir.path());
-        if (!appendOnly.refusal.isEmpty())
-            QSKIP(qPrintable(appendOnly.refusal));
+        const testsupport::FileAttribute appendOnly(dir.path(), FS_APPEND_FL);
+        if (!appendOnly.ok)
+            QSKIP(
+                "no folder can be made append-only here: it takes the superuser and a file system that keeps "
+                "the attribute");
 
         const QString shown = failureOf([&] { SaveTarget(path).write(newBytes); });
 
@@ -1191,11 +1235,54 @@ private slots:
         testsupport::sayAsUser(
             failureOf([&] { SaveTarget(qEnvironmentVariable("VORLUX_SAVE_PATH")).write(newBytes); }));
     }
-    void checkedByAnotherUser() {
+    void checkedAndSavedByAnotherUser() {
         if (!testsupport::startedAsAnotherUser())
             QSKIP("run as another user by the tests that need one");
-        testsupport::sayAsUser(failureOf(
-            [&] { office::checkSave(qEnvironmentVariable("VORLUX_SAVE_PATH"), office::Installation{}); }));
+        testsupport::sayAsUser(failureOf([&] {
+            office::checkSave(qEnvironmentVariable("VORLUX_SAVE_PATH"), office::Installation{})
+                .write(newBytes);
+        }));
+    }
+
+    // A file or a folder that the system keeps as it is, by an attribute
+    // (chattr): an immutable file at the name, one that takes only additions at
+    // its end, a folder that takes only new files. The rename that would put
+    // the new file in place is refused (EPERM), and the user is told which
+    // attribute keeps what, never that the name does not suit the disk.
+    void aFileOrFolderKeptAsItIs_data() {
+        QTest::addColumn<bool>("ofFolder");
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("an immutable file")
+            << false << int(FS_IMMUTABLE_FL)
+            << QStringLiteral("το αρχείο είναι κλειδωμένο, ώστε να μην αλλάζει ούτε να αντικαθίσταται "
+                              "(immutable)");
+        QTest::newRow("a file that takes only additions")
+            << false << int(FS_APPEND_FL)
+            << QStringLiteral("το αρχείο δέχεται μόνο προσθήκες στο τέλος του και δεν αντικαθίσταται "
+                              "(append-only)");
+        QTest::newRow("a folder that takes only new files")
+            << true << int(FS_APPEND_FL)
+            << QStringLiteral("ο φάκελος δέχεται μόνο νέα αρχεία και δεν επιτρέπει να μετονομαστεί, να "
+                              "αντικατασταθεί ή να αφαιρεθεί κανένα αρχείο του (append-only)");
+    }
+    void aFileOrFolderKeptAsItIs() {
+        QFETCH(bool, ofFolder);
+        QFETCH(int, attribute);
+        QFETCH(QString, cause);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.doc"));
+        writeFile(path, earlierBytes);
+        QString said;
+        {
+            const testsupport::FileAttribute kept(ofFolder ? dir.path() : path, attribute);
+            if (!kept.ok)
+                QSKIP("no attribute can be given here: it takes the superuser and a file system that keeps "
+                      "attributes");
+            said = failureOf([&] { SaveTarget(path).write(newBytes); });
+        }
+        QCOMPARE(said, QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε: %2.").arg(path, cause));
+        QCOMPARE(readFile(path), earlierBytes);
     }
 
     // Whatever the system answers, the user reads its cause in Greek: one the
@@ -1204,7 +1291,7 @@ private slots:
         const QRegularExpression named(QStringLiteral("^σφάλμα του συστήματος E[A-Z0-9]+$"));
         const QRegularExpression latin(QStringLiteral("[A-Za-z]{2,}"));
         // Words the program's own texts name as they are.
-        const QStringList kept = {QStringLiteral("USB"), QStringLiteral("sticks")};
+        const QStringList kept = {QStringLiteral("USB")};
         for (int error = 1; error < 134; ++error) {
             const QString cause = office::failureCause(error);
             QString words = cause;

@@ -5,6 +5,10 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "docx_reader.h"
 #include "failure_of.h"
@@ -12,6 +16,7 @@
 #include "file_faults.h"
 #include "package_files.h"
 #include "platform/desktop/desktop.h"
+#include "platform/office/read_file.h"
 #include "platform/office/word.h"
 #include "platform/office/word_blank.h"
 #include "temp_folder.h"
@@ -450,6 +455,54 @@ private slots:
         QCOMPARE(QDir(temporary.path).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 101);
     }
 
+    // Where no copy to be shown can be written in the temporary folder, the
+    // user is told why, nothing of it is left there, and nothing is opened.
+    void aCopyToBeShownThatCannotBeWritten_data() {
+        QTest::addColumn<QString>("fault"); // "no folder", "read-only" or "full disk"
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no temporary folder") << "no folder"
+                                             << "ο φάκελος δεν υπάρχει";
+        QTest::newRow("a read-only temporary folder") << "read-only"
+                                                      << "δεν επιτρέπεται η εγγραφή στον φάκελο";
+        QTest::newRow("a full disk") << "full disk"
+                                     << "δεν υπάρχει ελεύθερος χώρος στον δίσκο";
+    }
+    void aCopyToBeShownThatCannotBeWritten() {
+        QFETCH(QString, fault);
+        QFETCH(QString, cause);
+        QTemporaryDir dir;
+        const testsupport::TemporaryFolder temporary(fault != "no folder");
+        const QString path = writeDocument(dir.filePath(QStringLiteral("t.doc")), paragraph("αρχικό"));
+        desktop::Recorder recorder;
+        word::Application app;
+        app.documents().open(path).content().setText(QStringLiteral("αλλαγμένο"));
+        QString said;
+        {
+            std::optional<testsupport::ReadOnlyFolder> readOnly;
+            std::optional<testsupport::DiskFault> full;
+            if (fault == "read-only") {
+                readOnly.emplace(temporary.path);
+                if (!readOnly->ok)
+                    QSKIP("this file system cannot make a folder read-only");
+            } else if (fault == "full disk") {
+                full.emplace([](office::DiskStep step, const QString&) {
+                    return step == office::DiskStep::Write ? ENOSPC : 0;
+                });
+            }
+            said = failureOf([&] { app.setVisible(true); });
+        }
+        QCOMPARE(said,
+                 QStringLiteral("Το έγγραφο δεν γράφτηκε στον προσωρινό φάκελο «%1» για να ανοίξει: %2.")
+                     .arg(temporary.path, cause));
+        QVERIFY(recorder.opened.isEmpty());
+        QCOMPARE(testsupport::filesIn(dir.path()), QStringList{QStringLiteral("t.doc")});
+        if (fault != "no folder")
+            QVERIFY(QDir(temporary.path)
+                        .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        else
+            QVERIFY(!QFileInfo::exists(temporary.path));
+    }
+
     // A changed document is shown from a copy nobody keeps: it is handed to
     // the desktop without a wait for the disk, so a temporary folder whose disk
     // does not confirm what it holds still shows it.
@@ -532,6 +585,65 @@ private slots:
         word::Application app;
         const QString message = failureOf([&] { app.documents().open(path).content().copy(); });
         QVERIFY2(message.contains(cause) && message.contains(path), qPrintable(message));
+    }
+
+    // What stands at a document's name and is no file is named as what it is,
+    // whether the document is opened or its file read: a pipe with no program
+    // at its other end is looked at, never waited on.
+    void whatStandsAtADocumentsNameIsNamed_data() {
+        QTest::addColumn<QString>("standing"); // "folder", "FIFO", "device", "socket"
+        QTest::addColumn<bool>("opened");      // the document opened, or its file read at once
+        QTest::addColumn<QString>("kind");
+        const struct {
+            const char* standing;
+            QString kind;
+        } kinds[] = {
+            {"folder", QStringLiteral("φάκελος")},
+            {"FIFO", QStringLiteral("σωλήνωση επικοινωνίας προγραμμάτων (FIFO)")},
+            {"device", QStringLiteral("αρχείο συσκευής")},
+            {"socket", QStringLiteral("υποδοχή επικοινωνίας προγραμμάτων (socket)")},
+        };
+        for (const auto& k : kinds) {
+            QTest::addRow("a %s, opened", k.standing) << k.standing << true << k.kind;
+            QTest::addRow("a %s, read", k.standing) << k.standing << false << k.kind;
+        }
+    }
+    void whatStandsAtADocumentsNameIsNamed() {
+        QFETCH(QString, standing);
+        QFETCH(bool, opened);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("eisagwgh.doc"));
+        const QByteArray name = QFile::encodeName(path);
+        int socket = -1;
+        if (standing == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (standing == "FIFO") {
+            QCOMPARE(::mkfifo(name.constData(), 0666), 0);
+        } else if (standing == "device") {
+            QCOMPARE(::symlink("/dev/null", name.constData()), 0);
+        } else {
+            socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, name.constData(), name.size());
+            QCOMPARE(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        }
+        word::Application app;
+        // A read that waited on the pipe would end this program (SIGALRM), not hang it.
+        ::alarm(20);
+        const QString message = failureOf([&] {
+            if (opened)
+                app.documents().open(path).content().copy();
+            else
+                office::readFile(path);
+        });
+        ::alarm(0);
+        if (socket >= 0)
+            ::close(socket);
+        QCOMPARE(message,
+                 QStringLiteral("Στη θέση του αρχείου «%1» υπάρχει %2, όχι έγγραφο.").arg(path, kind));
     }
 };
 

@@ -450,6 +450,9 @@ private slots:
         QTest::newRow("folder gone") << "folder gone" << false << "ο φάκελος δεν υπάρχει";
         QTest::newRow("folder read-only") << "read-only" << true << "δεν επιτρέπεται η εγγραφή";
         QTest::newRow("disk full") << "disk full" << true << "δεν υπάρχει ελεύθερος χώρος";
+        QTest::newRow("a file-size limit")
+            << "size limit" << true
+            << "το αρχείο θα ξεπερνούσε το μεγαλύτερο μέγεθος αρχείου που επιτρέπεται";
         QTest::newRow("slash in the name") << "slash" << false << "δεν μπορεί να είναι όνομα αρχείου";
         QTest::newRow("name too long") << "long name" << false << "δεν μπορεί να είναι όνομα αρχείου";
         QTest::newRow("earlier report read-only") << "read-only report" << true << "είναι μόνο για ανάγνωση";
@@ -498,9 +501,16 @@ private slots:
             if (!readOnly->ok)
                 QSKIP("this file system cannot make a folder read-only");
             named = name;
-        } else if (fault == "disk full") {
+        } else if (fault == "size limit") {
             limit = std::make_unique<testsupport::FileSizeLimit>(6000); // the blank report fits, the rest not
             named = name;
+        } else if (fault == "disk full") {
+            const QString report = folder + u'/' + name + QStringLiteral(".doc");
+            full = std::make_unique<testsupport::DiskFault>(
+                [report](office::DiskStep step, const QString& path) {
+                    return step == office::DiskStep::Write && path == report ? ENOSPC : 0;
+                });
+            named = QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε").arg(report);
         } else if (fault == "slash") {
             name = QStringLiteral("μελέτες/Πάτρα");
             QVERIFY(QDir(folder).mkdir(QStringLiteral("μελέτες")));

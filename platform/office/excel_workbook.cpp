@@ -2,9 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstdlib>
-#include <unistd.h>
 
 #include "excel_error.h"
 #include "excel_sheet.h"
@@ -12,7 +9,7 @@
 #include "office_error.h"
 #include "platform/desktop/file_names.h"
 #include "read_file.h"
-#include "save_target.h"
+#include "showing_copy.h"
 
 namespace excel {
 
@@ -54,8 +51,7 @@ QString relationshipId(pugi::xml_node sheet) {
 
 WorkbookFile::WorkbookFile(const QString& path)
     : filePath(path) {
-    if (!QFileInfo(path).isFile())
-        throw Error(QStringLiteral("Το βιβλίο εργασίας %1 δεν βρέθηκε.").arg(desktop::quoted(path)));
+    office::checkFileAt(path, QStringLiteral("Το βιβλίο εργασίας %1 δεν βρέθηκε."));
 }
 
 void WorkbookFile::load() {
@@ -110,36 +106,12 @@ QString WorkbookFile::currentFile() {
     if (!copyPath.isEmpty())
         return copyPath;
 
-    // Qt gives no temporary folder when the configured one does not exist.
-    const QString folder = QDir::tempPath();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        throw Error(
-            QStringLiteral(
-                "Το συμπληρωμένο βιβλίο εργασίας δεν γράφτηκε στον φάκελο %1 (ο φάκελος δεν υπάρχει).")
-                .arg(desktop::quoted(
-                    QDir::cleanPath(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"))))));
     const WorkbookKind* kind = kindOf(package->contentType(workbookPart));
-    const QString suffix = u'.' + QString::fromLatin1(kind->extension);
-    QByteArray name = QFile::encodeName(
-        QDir(folder).filePath(QFileInfo(filePath).completeBaseName() + QStringLiteral("-XXXXXX") + suffix));
-    const int fd = ::mkstemps(name.data(), int(suffix.size()));
-    if (fd < 0) {
-        const int error = errno;
-        throw Error(QStringLiteral("Το συμπληρωμένο βιβλίο εργασίας δεν γράφτηκε στον φάκελο %1 (%2).")
-                        .arg(desktop::quoted(folder), office::failureCause(error)));
-    }
-    ::close(fd);
-    const QString copy = QFile::decodeName(name);
-    try {
-        // A copy to be shown is temporary: nobody keeps it, so nothing waits for the disk.
-        office::SaveTarget(copy, office::SaveTarget::Links::Refused)
-            .write(package->toBytes(), office::Durability::Unflushed);
-    } catch (const Error&) {
-        QFile::remove(copy);
-        throw;
-    }
-    copyPath = copy;
-    return copy;
+    copyPath = office::writeShowingCopy(QStringLiteral("Το συμπληρωμένο βιβλίο εργασίας"),
+                                        QFileInfo(filePath).completeBaseName() + u'.' +
+                                            QString::fromLatin1(kind->extension),
+                                        package->toBytes());
+    return copyPath;
 }
 
 } // namespace excel

@@ -23,9 +23,10 @@ public:
     void setText(int row, int column, const QString& text);
 
     // The file that holds the workbook as it now stands: the opened file itself
-    // while nothing was written, else a copy under a new name in the temporary
-    // folder (written again only after further changes). Throws Error when the
-    // copy cannot be written.
+    // while nothing was written, else a copy of the same name, in a folder of
+    // its own in the temporary folder, as every copy to be shown is (written
+    // again only after further changes). Throws Error when the copy cannot be
+    // written.
     QString currentFile();
 
 private:

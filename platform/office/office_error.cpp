@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "platform/desktop/file_names.h"
 
@@ -11,8 +12,13 @@ QString failureCause(int error) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
         return QStringLiteral("δεν υπάρχει ελεύθερος χώρος στον δίσκο");
+    // A limit the program was started under (ulimit -f), or the largest file
+    // the disk's file system keeps: the disk itself may have room.
+    case EFBIG:
+        return QStringLiteral("το αρχείο θα ξεπερνούσε το μεγαλύτερο μέγεθος αρχείου που επιτρέπεται εδώ "
+                              "(είτε από όριο που έθεσε το σύστημα στο πρόγραμμα είτε από το σύστημα "
+                              "αρχείων του δίσκου)");
     case EACCES:
     case EPERM:
         return QStringLiteral("δεν επιτρέπεται η εγγραφή στον φάκελο");
@@ -110,6 +116,18 @@ QString readingCause(int error) {
     default:
         return failureCause(error);
     }
+}
+
+QString kindOfNonFile(mode_t mode) {
+    if (S_ISDIR(mode))
+        return QStringLiteral("φάκελος");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("υποδοχή επικοινωνίας προγραμμάτων (socket)");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("σωλήνωση επικοινωνίας προγραμμάτων (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("αρχείο συσκευής");
+    return QString();
 }
 
 NotSaved::NotSaved(const QString& path, int error)

@@ -6,6 +6,7 @@
 // messages::causeOf.
 #include <QString>
 #include <stdexcept>
+#include <sys/types.h>
 
 namespace office {
 
@@ -22,6 +23,10 @@ public:
 QString failureCause(int error);
 // The cause of a failed read of a file, as the user reads it.
 QString readingCause(int error);
+// What stands at a document's name when it is no file (a folder, a socket, a
+// pipe, a device), by its type bits (st_mode), as the user reads it; empty for
+// a file.
+QString kindOfNonFile(mode_t mode);
 
 // "The file at path was not saved", with the cause (failureCause(error) unless
 // told otherwise); the path and the errno value stay with it for a caller that

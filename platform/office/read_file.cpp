@@ -14,12 +14,10 @@ namespace office {
 
 namespace {
 
-// The errno value of a failed read of the whole open file into bytes, or 0.
-int readAll(int fd, QByteArray& bytes) {
-    struct stat file;
-    if (::fstat(fd, &file) != 0)
-        return errno;
-    bytes.reserve(qsizetype(file.st_size));
+// The errno value of a failed read of the whole open file, of about size
+// bytes, into bytes, or 0.
+int readAll(int fd, off_t size, QByteArray& bytes) {
+    bytes.reserve(qsizetype(size));
     char chunk[64 * 1024];
     while (true) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -34,23 +32,51 @@ int readAll(int fd, QByteArray& bytes) {
     }
 }
 
+Error notFound(const QString& path, const QString& missing) {
+    return Error(missing.arg(desktop::quoted(path)));
+}
+
+Error notAFile(const QString& path, mode_t mode) {
+    return Error(QStringLiteral("Στη θέση του αρχείου %1 υπάρχει %2, όχι έγγραφο.")
+                     .arg(desktop::quoted(path), kindOfNonFile(mode)));
+}
+
 } // namespace
+
+void checkFileAt(const QString& path, const QString& missing) {
+    struct stat file;
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
+        throw notFound(path, missing); // nothing there, or nothing this user may reach
+    if (!S_ISREG(file.st_mode))
+        throw notAFile(path, file.st_mode);
+}
 
 QByteArray readFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
+    // A pipe or a device put at the name would keep an open that waits for
+    // its other end: it is opened without waiting, and looked at first.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    if (error == ENOENT || error == ENOTDIR)
+        throw notFound(path, QStringLiteral("Το αρχείο %1 δεν βρέθηκε."));
     struct stat file;
-    int error = ::stat(name.constData(), &file) == 0 ? 0 : errno;
-    if ((error == 0 && !S_ISREG(file.st_mode)) || error == ENOENT || error == ENOTDIR)
-        throw Error(QStringLiteral("Το αρχείο %1 δεν βρέθηκε.").arg(desktop::quoted(path)));
+    // What cannot be opened at all (a socket, ENXIO; a device this user may
+    // not read) is looked at by its name.
+    if (error && ::stat(name.constData(), &file) == 0 && !S_ISREG(file.st_mode))
+        throw notAFile(path, file.st_mode);
+    if (!error && ::fstat(fd, &file) != 0)
+        error = errno;
+    if (!error && !S_ISREG(file.st_mode)) {
+        ::close(fd);
+        throw notAFile(path, file.st_mode);
+    }
     if (!error)
         error = diskFaultAt(DiskStep::Read, path);
     QByteArray bytes;
-    if (!error) {
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        error = fd < 0 ? errno : readAll(fd, bytes);
-        if (fd >= 0)
-            ::close(fd);
-    }
+    if (!error)
+        error = readAll(fd, file.st_size, bytes);
+    if (fd >= 0)
+        ::close(fd);
     if (error)
         throw Error(QStringLiteral("Το αρχείο %1 δεν διαβάζεται (%2).")
                         .arg(desktop::quoted(path), readingCause(error)));

@@ -6,7 +6,13 @@
 namespace office {
 
 // The bytes of the file at path. Throws office::Error, naming the file, when
-// it is missing or cannot be read.
+// it is missing, when what stands there is no file (a folder, a pipe, a
+// device: named as what it is; never waited on) or when it cannot be read.
 QByteArray readFile(const QString& path);
+
+// Throws office::Error, as readFile does, when nothing stands at path (told
+// by missing, with %1 for the quoted path) or what stands there is no file;
+// looks at it without opening it.
+void checkFileAt(const QString& path, const QString& missing = QStringLiteral("Το αρχείο %1 δεν βρέθηκε."));
 
 } // namespace office

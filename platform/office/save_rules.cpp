@@ -173,22 +173,10 @@ void refuseReadOnly(const SaveTarget& target, const struct stat& file) {
                       "όνομα ή επιλέξτε άλλο φάκελο.");
 }
 
-// What stands at the name, when it is neither a document nor a folder, as the
-// user reads it; empty for a document.
-QString kindOfSpecial(const struct stat& file) {
-    if (S_ISSOCK(file.st_mode))
-        return QStringLiteral("υποδοχή επικοινωνίας προγραμμάτων (socket)");
-    if (S_ISFIFO(file.st_mode))
-        return QStringLiteral("σωλήνωση επικοινωνίας προγραμμάτων (FIFO)");
-    if (S_ISCHR(file.st_mode) || S_ISBLK(file.st_mode))
-        return QStringLiteral("αρχείο συσκευής");
-    return QString();
-}
-
 // A socket, a pipe or a device at the name is some program's way in or out,
 // never a document: it is not replaced.
 void refuseSpecial(const SaveTarget& target, const struct stat& file) {
-    const QString kind = kindOfSpecial(file);
+    const QString kind = kindOfNonFile(file.st_mode);
     if (!kind.isEmpty())
         throw Error(QStringLiteral("Στη θέση του αρχείου %1 υπάρχει %2, όχι έγγραφο, και δεν αντικαθίσταται. "
                                    "Δώστε άλλο όνομα ή επιλέξτε άλλο φάκελο.")
@@ -212,8 +200,8 @@ SaveTarget checkSave(const QString& path, const Installation& installation) {
         refuseReadOnly(target, *file);
     if (target.keptForAnotherUser())
         throw refusal(path, "Το αρχείο %1 ανήκει σε άλλον χρήστη και βρίσκεται σε κοινόχρηστο φάκελο που "
-                            "φυλάσσει τα αρχεία κάθε χρήστη: μόνο ο χρήστης αυτός μπορεί να το "
-                            "αντικαταστήσει. Δώστε άλλο όνομα ή επιλέξτε άλλο φάκελο.");
+                            "φυλάσσει τα αρχεία κάθε χρήστη: μόνο ο χρήστης αυτός και ο κάτοχος του φακέλου "
+                            "μπορούν να το αντικαταστήσουν. Δώστε άλλο όνομα ή επιλέξτε άλλο φάκελο.");
     // Checked before anything is written: a document that could not be saved
     // there would change nothing but cost the wait.
     if (const int error = target.cannotCreate())

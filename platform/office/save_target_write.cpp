@@ -191,6 +191,66 @@ std::optional<QByteArray> accessAclOf(int folder, const QByteArray& name) {
     return std::nullopt;
 }
 
+// The characters a USB stick's or a memory card's file system refuses in a
+// name, which may not end in a dot or a space there either.
+bool refusedByRemovableDisks(const QByteArray& name) {
+    for (const char c : QByteArrayView(":?*\"<>|\\"))
+        if (name.contains(c))
+            return true;
+    return name.endsWith('.') || name.endsWith(' ');
+}
+
+// What the system's attributes (chattr) say of a name in the folder: that the
+// file there or the folder itself is kept from the change a rename makes;
+// empty when neither is.
+QString attributeRefusal(int folder, const QByteArray& name) {
+    struct Kept {
+        bool ofFolder;
+        unsigned long long attribute;
+        const char* cause;
+    };
+    static const Kept kept[] = {
+        {false, STATX_ATTR_IMMUTABLE,
+         "το αρχείο είναι κλειδωμένο, ώστε να μην αλλάζει ούτε να αντικαθίσταται (immutable)"},
+        {false, STATX_ATTR_APPEND,
+         "το αρχείο δέχεται μόνο προσθήκες στο τέλος του και δεν αντικαθίσταται (append-only)"},
+        {true, STATX_ATTR_APPEND,
+         "ο φάκελος δέχεται μόνο νέα αρχεία και δεν επιτρέπει να μετονομαστεί, να αντικατασταθεί ή να "
+         "αφαιρεθεί κανένα αρχείο του (append-only)"},
+    };
+    for (const Kept& k : kept) {
+        struct statx found {};
+        const bool known = k.ofFolder
+                               ? ::statx(folder, "", AT_EMPTY_PATH, 0, &found) == 0
+                               : ::statx(folder, name.constData(), AT_SYMLINK_NOFOLLOW, 0, &found) == 0;
+        if (known && (found.stx_attributes_mask & k.attribute) && (found.stx_attributes & k.attribute))
+            return QString::fromUtf8(k.cause);
+    }
+    return QString();
+}
+
+// The cause of a refused rename to the name to in the folder, where the errno
+// value alone would not say it; empty where it does. A USB stick or a memory
+// card refuses some characters in a name: its driver answers the rename with
+// EINVAL, a FUSE driver with ENOENT or, in a folder that keeps no user's files
+// from the others (not sticky), EPERM, although the folder and the temporary
+// file just made are there. A file or folder whose attributes keep it as it is
+// answers EPERM too.
+QString renameRefusal(int error, int folder, bool temporaryThere, const QByteArray& to) {
+    if (error != EINVAL && error != ENOENT && error != EPERM)
+        return QString();
+    struct stat held;
+    const bool refusedName = refusedByRemovableDisks(to) && ::fstat(folder, &held) == 0 &&
+                             held.st_nlink > 0 && !(error == EPERM && (held.st_mode & S_ISVTX)) &&
+                             temporaryThere;
+    if (refusedName)
+        return QStringLiteral("ο δίσκος δεν δέχεται το όνομα «%1»: δίσκοι όπως οι μνήμες USB και οι κάρτες "
+                              "μνήμης δεν δέχονται σε όνομα αρχείου τους χαρακτήρες «:», «?», «*», «\"», "
+                              "«<», «>», «|» και «\\», ούτε τελεία ή κενό στο τέλος του. Δώστε άλλο όνομα")
+            .arg(QFile::decodeName(to));
+    return error == EPERM ? attributeRefusal(folder, to) : QString();
+}
+
 } // namespace
 
 void SaveTarget::write(const QByteArray& bytes, Durability durability) {
@@ -222,6 +282,10 @@ void SaveTarget::write(const QByteArray& bytes, Durability durability) {
 }
 
 void SaveTarget::refuseTemporary(int error) const {
+    // No temporary name is taken where it could not be removed again.
+    if (const QString cause = error == EPERM ? attributeRefusal(folderFd, name_) : QString();
+        !cause.isEmpty())
+        throw NotSaved(path_, error, cause);
     if (error == EEXIST)
         throw NotSaved(path_, EEXIST,
                        QStringLiteral("κάθε όνομα που δοκιμάστηκε για το προσωρινό αρχείο της αποθήκευσης "
@@ -349,23 +413,12 @@ void SaveTarget::rename(TemporaryFile& file) const {
     }
     if (error == EEXIST && !existing_)
         checkUnchanged(); // something took the free name since: said as such
-    // A USB stick or a memory card refuses some characters in a name: its
-    // driver answers the rename with EINVAL, a FUSE driver with ENOENT or, in
-    // a folder that keeps no user's files from the others (not sticky), EPERM,
-    // although the folder and the temporary file just made are there.
-    struct stat folder, temporary;
+    struct stat temporary;
     const bool temporaryThere =
         file.unnamed() ? ::fstat(file.fd, &temporary) == 0
                        : ::fstatat(folderFd, file.name.constData(), &temporary, AT_SYMLINK_NOFOLLOW) == 0;
-    const bool refusedName = (error == EINVAL || error == ENOENT || error == EPERM) &&
-                             ::fstat(folderFd, &folder) == 0 && folder.st_nlink > 0 &&
-                             !(error == EPERM && (folder.st_mode & S_ISVTX)) && temporaryThere;
-    if (refusedName)
-        throw NotSaved(path_, error,
-                       QStringLiteral("ο δίσκος δεν δέχεται το όνομα «%1»: δίσκοι όπως τα USB sticks και οι "
-                                      "κάρτες μνήμης δεν δέχονται σε όνομα αρχείου τους χαρακτήρες «:», «?», "
-                                      "«*», «\"», «<», «>», «|» και «\\». Δώστε άλλο όνομα")
-                           .arg(QFile::decodeName(name_)));
+    if (const QString cause = renameRefusal(error, folderFd, temporaryThere, name_); !cause.isEmpty())
+        throw NotSaved(path_, error, cause);
     throw NotSaved(path_, error);
 }
 

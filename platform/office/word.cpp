@@ -3,14 +3,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstdlib>
 
 #include "office_error.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/file_names.h"
 #include "read_file.h"
 #include "save_target.h"
+#include "showing_copy.h"
 #include "word_blank.h"
 
 namespace word {
@@ -19,21 +18,6 @@ namespace {
 
 QString absolute(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-// Where a document that has changed since it was saved is written to be shown:
-// in a folder made new for it, never one of a name another user of the
-// temporary folder could guess and make first, with a link in it to a file of
-// this user's.
-QString showingCopyPath(const QString& path) {
-    QByteArray folder = QFile::encodeName(QDir::temp().filePath(QStringLiteral("vorlux-XXXXXX")));
-    if (!::mkdtemp(folder.data())) {
-        const int error = errno;
-        throw Error(QStringLiteral("Το έγγραφο δεν γράφτηκε στον προσωρινό φάκελο %1 για να ανοίξει: %2.")
-                        .arg(desktop::quoted(QDir::tempPath()), office::failureCause(error)));
-    }
-    const QString name = path.isEmpty() ? QStringLiteral("Έγγραφο.docx") : QFileInfo(path).fileName();
-    return QFile::decodeName(folder) + u'/' + name;
 }
 
 // Packages of documents closed unchanged, each with the bytes of its file. A
@@ -154,8 +138,7 @@ Document& Documents::open(const QString& fileName, bool readOnly) {
         std::rotate(it, it + 1, open_.end());
         return *open_.back();
     }
-    if (!QFileInfo(path).isFile())
-        throw Error(QStringLiteral("Το αρχείο %1 δεν βρέθηκε.").arg(desktop::quoted(path)));
+    office::checkFileAt(path);
     return adopt(std::unique_ptr<Document>(new Document(application, path, readOnly)));
 }
 
@@ -190,12 +173,11 @@ void Application::show(Document& document) {
     if (document.shown)
         return;
     QString file = document.path;
-    if (document.dirty || file.isEmpty()) {
-        file = showingCopyPath(document.path);
-        // A copy to be shown is temporary: nobody keeps it, so nothing waits for the disk.
-        office::SaveTarget(file, office::SaveTarget::Links::Refused)
-            .write(document.package().toBytes(), office::Durability::Unflushed);
-    }
+    if (document.dirty || file.isEmpty())
+        file = office::writeShowingCopy(QStringLiteral("Το έγγραφο"),
+                                        file.isEmpty() ? QStringLiteral("Έγγραφο.docx")
+                                                       : QFileInfo(file).fileName(),
+                                        document.package().toBytes());
     if (!desktop::openForUser(file))
         throw Error(desktop::noApplicationFor(file));
     document.shown = true;

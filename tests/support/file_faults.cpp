@@ -18,55 +18,48 @@
 
 namespace testsupport {
 
+namespace {
+
+// Gives the file or folder at path the attribute (an FS_*_FL flag), or takes
+// it away; false where that cannot be done.
+bool setAttribute(const QString& path, int attribute, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | attribute) : (flags & ~attribute);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+} // namespace
+
 ReadOnlyFolder::ReadOnlyFolder(const QString& path)
     : path(path) {
     if (geteuid() != 0)
         ok = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
     else
-        ok = setImmutable(true);
+        ok = setAttribute(path, FS_IMMUTABLE_FL, true);
 }
 
 ReadOnlyFolder::~ReadOnlyFolder() {
     if (geteuid() != 0)
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     else if (ok)
-        setImmutable(false);
+        setAttribute(path, FS_IMMUTABLE_FL, false);
 }
 
-namespace {
-
-// Sets or clears an attribute of the folder (chattr); the errno value of a
-// refusal, or 0.
-int setAttribute(const QString& path, int attribute, bool on) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int flags = 0;
-    int error = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? 0 : errno;
-    flags = on ? (flags | attribute) : (flags & ~attribute);
-    if (!error && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)
-        error = errno;
-    ::close(fd);
-    return error;
+FileAttribute::FileAttribute(const QString& path, int attribute)
+    : path(path)
+    , attribute(attribute) {
+    ok = setAttribute(path, attribute, true);
 }
 
-} // namespace
-
-bool ReadOnlyFolder::setImmutable(bool on) {
-    return setAttribute(path, FS_IMMUTABLE_FL, on) == 0;
-}
-
-AppendOnlyFolder::AppendOnlyFolder(const QString& path)
-    : path(path) {
-    if (const int error = setAttribute(path, FS_APPEND_FL, true))
-        refusal = QStringLiteral("the folder cannot be made append-only here (it takes the superuser and a "
-                                 "file system that keeps the attribute): %1")
-                      .arg(QString::fromLocal8Bit(std::strerror(error)));
-}
-
-AppendOnlyFolder::~AppendOnlyFolder() {
-    if (refusal.isEmpty())
-        setAttribute(path, FS_APPEND_FL, false);
+FileAttribute::~FileAttribute() {
+    if (ok)
+        setAttribute(path, attribute, false);
 }
 
 FileSizeLimit::FileSizeLimit(long bytes) {

@@ -1,6 +1,12 @@
 #pragma once
-// Faults of the file system that tests provoke: a folder no one may write in,
-// a disk that is full, and a disk that fails one step of a save.
+// What tests do to the file system to see a save or a read fail, or to see
+// where it goes: a folder no one may write in, a file or folder kept as it is
+// by an attribute, a limit on a file's size, file systems mounted for the test
+// alone (bind, tmpfs, a USB stick's exFAT), the superuser held to permissions
+// as any user is, and the disk-fault seam, which answers any step of a save or
+// a read in the disk's place (a full disk is one such answer, ENOSPC) or counts
+// the writes. The disk's own answer to a wait for it is not this seam's: a
+// test that needs it interposes fsync and syncfs in a program of its own.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -22,27 +28,30 @@ public:
     bool ok = false;
 
 private:
-    bool setImmutable(bool on);
     QString path;
 };
 
-// While alive, names may be added to the folder and none removed or renamed,
-// by the superuser either (the append-only attribute). `refusal` says why not
-// where it cannot be set; empty when it was.
-class AppendOnlyFolder {
+// While alive, the file or folder at path has the attribute (an FS_*_FL flag,
+// as chattr gives it: FS_IMMUTABLE_FL, FS_APPEND_FL), which holds for the
+// superuser too. ok is false where it cannot be given: it takes the
+// superuser, and a file system that keeps attributes.
+class FileAttribute {
 public:
-    explicit AppendOnlyFolder(const QString& path);
-    ~AppendOnlyFolder();
-    AppendOnlyFolder(const AppendOnlyFolder&) = delete;
-    AppendOnlyFolder& operator=(const AppendOnlyFolder&) = delete;
-    QString refusal;
+    FileAttribute(const QString& path, int attribute);
+    ~FileAttribute();
+    FileAttribute(const FileAttribute&) = delete;
+    FileAttribute& operator=(const FileAttribute&) = delete;
+    bool ok = false;
 
 private:
     QString path;
+    int attribute;
 };
 
-// While alive, no file of this process may grow past the given size: writes
-// beyond it fail as they do on a full disk.
+// While alive, no file of this process may grow past the given size, as under
+// `ulimit -f`: a write beyond it fails with the limit's own cause (EFBIG), not
+// a full disk's, and no signal ends the process for it (SIGXFSZ is ignored
+// from then on, as the program ignores it).
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(long bytes);

@@ -96,6 +96,15 @@ inline void typeStudy() {
 // The name a report test types unless it needs another.
 inline const QString reportName = QStringLiteral("Μελέτη Πάτρας");
 
+// What a press of "create report" shows, and nothing else, when the report at
+// path was not made: one critical message that names it, then the cause (the
+// rest of the message, whole). Compared with what the session showed:
+// QCOMPARE(session.messages.shown, reportNotMade(report, cause)).
+inline QList<messages::Shown> reportNotMade(const QString& report, const QString& cause) {
+    return onlyMessage(messages::Icon::Critical,
+                       QStringLiteral("Η αναφορά «%1» δεν δημιουργήθηκε.\n").arg(report) + cause);
+}
+
 // The save-as window as the user reaches it from the sectorisation window, with
 // the folder chosen and the name typed.
 inline browse* saveAsWindow(const QString& folder, const QString& name = reportName) {

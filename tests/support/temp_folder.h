@@ -3,6 +3,7 @@
 // a test sees every file a command leaves there.
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -26,7 +27,15 @@ public:
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
-    QStringList files() const { return QDir(path).entryList(QDir::Files | QDir::Hidden); }
+    // Every file in it, at any depth, by its path under it ("vorlux-Ab12Cd/x.xlsx").
+    QStringList files() const {
+        QStringList found;
+        QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << QDir(path).relativeFilePath(it.next());
+        found.sort();
+        return found;
+    }
 
 private:
     QByteArray previous;
