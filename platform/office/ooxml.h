@@ -75,6 +75,9 @@ public:
     // Adds a relationship under a fresh id and returns the id.
     QString addRelationship(const QString& source, const QString& type, const QString& target,
                             bool external = false);
+    // Adds relationships (their ids left out) under fresh ids, in order, and
+    // returns the ids: the ids taken are read once, however many are added.
+    QStringList addRelationships(const QString& source, const QList<Relationship>& added);
     // The first part that source relates to with this type, or empty.
     QString relatedPart(const QString& source, const QString& type) const;
 
@@ -86,12 +89,19 @@ public:
     // The package as a zip file's bytes, to be written (office::SaveTarget).
     QByteArray toBytes() const;
 
+    // The largest file fromBytes() is handed (office::readFile refuses a larger
+    // one unread): parts of 256 MB together, with room for the zip's own
+    // headers and directory. toBytes() never makes a larger one.
+    static constexpr qint64 largestFile = qint64(320) << 20;
+
 private:
     struct Part;
     Part* find(const QString& name) const;
-    // Whether the parts as they now stand keep within what fromBytes() takes; their
-    // bytes, in order, into contents when given.
-    bool serialisedWithinBounds(std::vector<QByteArray>* contents) const;
+    // What fromBytes() would refuse in the parts as they now stand (nothing:
+    // Fits), the part named into `part`; their bytes, in order, into contents
+    // when given.
+    enum class Fit { Fits, TooLarge, TooManyTags };
+    Fit serialisedWithinBounds(std::vector<QByteArray>* contents, QString* part = nullptr) const;
     std::vector<std::unique_ptr<Part>> parts;
 };
 
