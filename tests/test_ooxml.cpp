@@ -175,6 +175,14 @@ private slots:
         QTest::newRow("UTF-8 in lower case, kept")
             << encoded(QStringConverter::Utf8, R"(<?xml version="1.0" encoding="utf-8"?>)")
             << QByteArray(R"(<?xml version="1.0" encoding="utf-8"?>)");
+        QTest::newRow("a UTF-8 byte order mark over another declared encoding")
+            << encoded(QStringConverter::Utf8, R"(<?xml version="1.0" encoding="windows-1252"?>)",
+                       QStringConverter::Flag::WriteBom)
+            << utf8;
+        // Nothing here decodes it: its bytes and its declaration are kept.
+        QTest::newRow("an encoding no converter knows, kept")
+            << encoded(QStringConverter::Utf8, R"(<?xml version="1.0" encoding="x-vorlux-unknown"?>)")
+            << QByteArray(R"(<?xml version="1.0" encoding="x-vorlux-unknown"?>)");
     }
     void declaredEncodingsReadBack() {
         QFETCH(QByteArray, part);
