@@ -40,8 +40,8 @@ public:
     Package& operator=(Package&&) noexcept;
 
     // The package held in a file's bytes (office::readFile); label names the
-    // file in messages. Throws Error when they are not a zip file or have no
-    // content types.
+    // file in messages. Throws Error when they are not a zip file, hold two
+    // parts of one name, claim more than 256 MB or have no content types.
     static Package fromBytes(const QByteArray& zip, const QString& label);
 
     // Part names as stored in the zip ("word/document.xml"), in package order.
@@ -51,8 +51,9 @@ public:
     QByteArray bytes(const QString& part) const;
     // Adds the part at the end or replaces its bytes (dropping a parsed form).
     void setBytes(const QString& part, const QByteArray& data);
-    // The part parsed as XML; parsed on first use, and what the caller changes in
-    // it is what is saved (as UTF-8, its declaration saying so). Throws when
+    // The part parsed as XML (decoded as xml_encoding.h says); parsed on first
+    // use, and what the caller changes in it is what is saved (as UTF-8, its
+    // declaration saying so, unless no converter knows its encoding). Throws when
     // absent, not well-formed, nested more than 1000 deep, or holding more than
     // 4 million tags and attributes (refused before it is parsed).
     pugi::xml_document& xml(const QString& part);
