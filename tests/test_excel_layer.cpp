@@ -486,6 +486,10 @@ private slots:
         QTest::newRow("a used range whose row is 2^32 + 1") << QByteArray("A1:B4294967297") << QByteArray();
         QTest::newRow("a used range of twenty digits")
             << QByteArray("A99999999999999999999:B2") << QByteArray();
+        QTest::newRow("a row past the last row")
+            << QByteArray("A1:B2") << QByteArray(R"(<row r="1048577"/>)");
+        QTest::newRow("a row of twenty digits")
+            << QByteArray("A1:B2") << QByteArray(R"(<row r="99999999999999999999"/>)");
     }
     void damagedReferencesAreRefused() {
         QFETCH(QByteArray, dimension);

@@ -2,8 +2,10 @@
 // touched kept byte for byte, and packages no reader would take never written.
 #include <QtTest>
 
+#include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 #include "file_contents.h"
 #include "package_files.h"
@@ -27,6 +29,42 @@ const QByteArray foreignXml = "<?xml version='1.0'?>\r\n<root>\n  <!-- kept -->\
 
 const QByteArray noContentTypes =
     "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>";
+
+// An input kept in the fuzz targets' corpus.
+QByteArray corpusFile(const QString& name) {
+    return readFile(QStringLiteral(VORLUX_SOURCE_DIR "/tests/fuzz/corpus/") + name);
+}
+
+// The texts of the part's elements, joined by '|', as another program reads
+// them: expat, through python3's xml.etree; "refused: " and expat's reason
+// when it does not take the part.
+QString readByExpat(const QByteArray& xml) {
+    QProcess python;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    python.setProcessEnvironment(environment);
+    python.start(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"), QStringLiteral("import sys, xml.etree.ElementTree as E\n"
+                                              "try:\n"
+                                              "    root = E.fromstring(sys.stdin.buffer.read())\n"
+                                              "    print('|'.join(e.text for e in root.iter() if e.text))\n"
+                                              "except E.ParseError as e:\n"
+                                              "    print('refused:', e)\n")});
+    python.write(xml);
+    python.closeWriteChannel();
+    if (!python.waitForFinished(30000))
+        return QStringLiteral("python3 did not finish");
+    return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
+}
+
+// The texts of the part's w:t elements, joined by '|', as this layer reads them.
+QString readByPackage(ooxml::Package& package, const QString& part) {
+    QStringList texts;
+    for (const pugi::xpath_node& t : package.xml(part).select_nodes("//w:t"))
+        texts << QString::fromUtf8(t.node().text().get());
+    return texts.join(u'|');
+}
 
 ooxml::Package samplePackage() {
     ooxml::Package package;
@@ -137,6 +175,14 @@ private slots:
         QTest::newRow("UTF-8 in lower case, kept")
             << encoded(QStringConverter::Utf8, R"(<?xml version="1.0" encoding="utf-8"?>)")
             << QByteArray(R"(<?xml version="1.0" encoding="utf-8"?>)");
+        QTest::newRow("a UTF-8 byte order mark over another declared encoding")
+            << encoded(QStringConverter::Utf8, R"(<?xml version="1.0" encoding="windows-1252"?>)",
+                       QStringConverter::Flag::WriteBom)
+            << utf8;
+        // Nothing here decodes it: its bytes and its declaration are kept.
+        QTest::newRow("an encoding no converter knows, kept")
+            << encoded(QStringConverter::Utf8, R"(<?xml version="1.0" encoding="x-vorlux-unknown"?>)")
+            << QByteArray(R"(<?xml version="1.0" encoding="x-vorlux-unknown"?>)");
     }
     void declaredEncodingsReadBack() {
         QFETCH(QByteArray, part);
@@ -250,8 +296,8 @@ private slots:
         QTest::addColumn<QByteArray>("xml");
         QTest::addColumn<QString>("message"); // empty: parsed
         const QString refused =
-            QStringLiteral("Το τμήμα «word/document.xml» του αρχείου «πρότυπο.doc» δεν είναι "
-                           "έγκυρο XML (πάνω από 4 εκατομμύρια ετικέτες και χαρακτηριστικά).");
+            QStringLiteral("Το τμήμα «word/document.xml» του αρχείου «πρότυπο.doc» είναι πολύ μεγάλο: έχει "
+                           "πάνω από 4 εκατομμύρια ετικέτες και χαρακτηριστικά.");
         // Four tags around the body: <w:document>, <w:body> and their ends.
         const auto body = [](const QByteArray& content) {
             return "<w:document><w:body>" + content + "</w:body></w:document>";
@@ -283,21 +329,33 @@ private slots:
     // A package that open() would refuse is never written, for once on disk no
     // one could read it again; one at the very bound is written and read back.
     void noPackageTheReaderRefusesIsWritten_data() {
-        QTest::addColumn<QList<qsizetype>>("rawParts"); // sizes of parts kept as bytes
-        QTest::addColumn<qsizetype>("parsedText");      // a parsed part with this much text, or 0
-        QTest::addColumn<bool>("written");
+        QTest::addColumn<QList<qsizetype>>("rawParts");  // sizes of parts kept as bytes
+        QTest::addColumn<qsizetype>("parsedText");       // a parsed part with this much text, or 0
+        QTest::addColumn<qsizetype>("parsedParagraphs"); // empty paragraphs added to it
+        QTest::addColumn<QString>("refusal");            // empty: written
         const qsizetype mb = 1 << 20;
-        QTest::newRow("one part over 256 MB") << QList<qsizetype>{256 * mb + 1} << qsizetype(0) << false;
+        const QString tooLarge = QStringLiteral("Το έγγραφο δεν αποθηκεύεται: θα ήταν μεγαλύτερο από 256 MB, "
+                                                "και ένα τόσο μεγάλο έγγραφο δεν ανοίγει ξανά.");
+        QTest::newRow("one part over 256 MB")
+            << QList<qsizetype>{256 * mb + 1} << qsizetype(0) << qsizetype(0) << tooLarge;
         QTest::newRow("two parts over 256 MB together")
-            << QList<qsizetype>{128 * mb, 128 * mb} << qsizetype(0) << false;
-        QTest::newRow("a parsed part over 256 MB") << QList<qsizetype>{} << 256 * mb << false;
+            << QList<qsizetype>{128 * mb, 128 * mb} << qsizetype(0) << qsizetype(0) << tooLarge;
+        QTest::newRow("a parsed part over 256 MB")
+            << QList<qsizetype>{} << 256 * mb << qsizetype(0) << tooLarge;
+        QTest::newRow("a parsed part of 4 million paragraphs and more")
+            << QList<qsizetype>{} << qsizetype(0) << qsizetype(4000000)
+            << QStringLiteral("Το έγγραφο δεν αποθηκεύεται: το τμήμα του «word/document.xml» θα είχε πάνω "
+                              "από 4 εκατομμύρια ετικέτες και χαρακτηριστικά, και ένα τέτοιο έγγραφο δεν "
+                              "ανοίγει ξανά.");
         QTest::newRow("256 MB together, to the byte")
-            << QList<qsizetype>{128 * mb, 128 * mb} << qsizetype(0) << true;
+            << QList<qsizetype>{128 * mb, 128 * mb} << qsizetype(0) << qsizetype(0) << QString();
     }
     void noPackageTheReaderRefusesIsWritten() {
         QFETCH(QList<qsizetype>, rawParts);
         QFETCH(qsizetype, parsedText);
-        QFETCH(bool, written);
+        QFETCH(qsizetype, parsedParagraphs);
+        QFETCH(QString, refusal);
+        const bool written = refusal.isEmpty();
         ooxml::Package package = samplePackage();
         qsizetype others = 0; // the sample's own parts
         for (const QString& name : package.partNames())
@@ -314,6 +372,11 @@ private slots:
                 .append_child("w:p")
                 .text()
                 .set(QByteArray(parsedText, 'x').constData());
+        if (parsedParagraphs > 0) {
+            pugi::xml_node body = package.xml(documentPart).child("w:document").child("w:body");
+            for (qsizetype p = 0; p < parsedParagraphs; ++p)
+                body.append_child("w:p");
+        }
         QCOMPARE(package.readable(), written);
 
         QTemporaryDir dir;
@@ -324,7 +387,7 @@ private slots:
                 testsupport::savePackage(package, path);
                 QFAIL("saved");
             } catch (const ooxml::Error& e) {
-                QVERIFY2(e.message().contains(QStringLiteral("μεγαλύτερο από 256 MB")), e.what());
+                QCOMPARE(e.message(), refusal);
             }
             QCOMPARE(readFile(path), QByteArray("η προηγούμενη αναφορά"));
             QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("report.doc")});
@@ -332,6 +395,139 @@ private slots:
         }
         testsupport::savePackage(package, path);
         QCOMPARE(testsupport::packageAt(path).partNames(), package.partNames());
+    }
+
+    // A main part in a single-byte encoding, parsed and given more text, is
+    // written so that another reader takes it and reads what was meant: the
+    // encoding its declaration names, wherever the declaration stands.
+    void partsInOtherEncodingsReadElsewhere_data() {
+        QTest::addColumn<QString>("input"); // in the fuzz corpus
+        QTest::addColumn<QString>("texts");
+        QTest::newRow("windows-1253") << "word_body/failures/declared-windows-1253.xml"
+                                      << "Μελέτη|Ηλεκτρομαγνητική";
+        QTest::newRow("ISO-8859-7") << "word_body/failures/declared-iso-8859-7.xml"
+                                    << "Μελέτη|Ηλεκτρομαγνητική";
+        QTest::newRow("windows-1252") << "word_body/failures/declared-windows-1252.xml"
+                                      << "café|Ηλεκτρομαγνητική";
+        QTest::newRow("ISO-8859-1 after a newline") << "word_body/failures/iso-8859-1-after-a-newline.xml"
+                                                    << "café|Ηλεκτρομαγνητική";
+        QTest::newRow("ISO-8859-1 after a comment") << "word_body/failures/iso-8859-1-after-a-comment.xml"
+                                                    << "café|Ηλεκτρομαγνητική";
+    }
+    void partsInOtherEncodingsReadElsewhere() {
+        QFETCH(QString, input);
+        QFETCH(QString, texts);
+        ooxml::Package package = samplePackage();
+        package.setBytes(documentPart, corpusFile(input));
+        ooxml::Package read = ooxml::Package::fromBytes(package.toBytes(), QStringLiteral("a.docx"));
+        read.xml(documentPart)
+            .select_node("//w:body")
+            .node()
+            .append_child("w:p")
+            .append_child("w:r")
+            .append_child("w:t")
+            .text()
+            .set("Ηλεκτρομαγνητική");
+        ooxml::Package reread = ooxml::Package::fromBytes(read.toBytes(), QStringLiteral("a.docx"));
+        QCOMPARE(readByExpat(reread.bytes(documentPart)), texts);
+        QCOMPARE(readByPackage(reread, documentPart), texts);
+    }
+
+    // "encoding" standing in another attribute of the declaration, or in its
+    // value, is no encoding: the part is UTF-8 and keeps its text save after save.
+    void encodingNamedOutsideItsAttribute_data() {
+        QTest::addColumn<QString>("input"); // in the fuzz corpus, "café" in UTF-8
+        QTest::newRow("bencoding=\"ISO-8859-1\"")
+            << "word_body/failures/encoding-inside-another-attribute.xml";
+        QTest::newRow("x=\"encoding='latin1'\"") << "word_body/failures/encoding-inside-a-value.xml";
+    }
+    void encodingNamedOutsideItsAttribute() {
+        QFETCH(QString, input);
+        ooxml::Package package = samplePackage();
+        package.setBytes(documentPart, corpusFile(input));
+        QStringList seen;
+        for (int save = 0; save < 3; ++save) {
+            package = ooxml::Package::fromBytes(package.toBytes(), QStringLiteral("a.docx"));
+            seen << readByPackage(package, documentPart);
+        }
+        QCOMPARE(seen, QStringList({"café", "café", "café"}));
+    }
+
+    // A damaged zip is refused when it is read, saying how it is damaged.
+    void damagedZipsSayWhy_data() {
+        QTest::addColumn<QString>("input"); // in the fuzz corpus
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("two parts of one name")
+            << "word/failures/two-parts-of-one-name.docx"
+            << "το αρχείο zip είναι κατεστραμμένο: έχει δύο τμήματα με το όνομα «word/document.xml»";
+        QTest::newRow("one piece of a zip split in several")
+            << "word/failures/one-piece-of-a-split-zip.docx"
+            << "είναι μέρος ενός αρχείου zip χωρισμένου σε πολλά κομμάτια, που το πρόγραμμα δεν διαβάζει";
+    }
+    void damagedZipsSayWhy() {
+        QFETCH(QString, input);
+        QFETCH(QString, cause);
+        QString caught;
+        try {
+            ooxml::Package::fromBytes(corpusFile(input), QStringLiteral("πρότυπο.doc"));
+        } catch (const ooxml::Error& e) {
+            caught = e.message();
+        }
+        QCOMPARE(
+            caught,
+            QStringLiteral("Το αρχείο «πρότυπο.doc» δεν είναι έγγραφο Office Open XML (%1).").arg(cause));
+    }
+
+    // A file larger than any package the program reads is refused before it is
+    // read: a sparse file of gigabytes costs nothing to make, and would cost
+    // its size in memory if read.
+    void filesTooLargeAreRefusedUnread_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("a byte past 320 MB") << (qint64(320) << 20) + 1;
+        QTest::newRow("1 GB") << (qint64(1) << 30);
+    }
+    void filesTooLargeAreRefusedUnread() {
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("πρότυπο.doc"));
+        writeFile(path, "PK");
+        QCOMPARE(::truncate(QFile::encodeName(path).constData(), size), 0);
+        QString caught;
+        try {
+            testsupport::packageAt(path);
+        } catch (const ooxml::Error& e) {
+            caught = e.message();
+        }
+        QCOMPARE(caught, QStringLiteral("Το αρχείο «%1» δεν ανοίγει: είναι μεγαλύτερο από 320 MB, και κανένα "
+                                        "έγγραφο που διαβάζει το πρόγραμμα δεν είναι τόσο μεγάλο.")
+                             .arg(path));
+    }
+
+    // A part refused when parsed says the one thing wrong with it.
+    void refusedPartsSayWhy_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("message"); // how it begins
+        QTest::newRow("nested 2000 deep")
+            << QByteArray("<a>").repeated(2000) + QByteArray("</a>").repeated(2000)
+            << "Το τμήμα «word/document.xml» του αρχείου «πρότυπο.doc» έχει στοιχεία φωλιασμένα σε βάθος "
+               "πάνω από 1000.";
+        QTest::newRow("tags left open")
+            << QByteArray("<w:document><w:body></w:document>")
+            << "Το τμήμα «word/document.xml» του αρχείου «πρότυπο.doc» δεν είναι έγκυρο XML (";
+    }
+    void refusedPartsSayWhy() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, message);
+        ooxml::Package package = samplePackage();
+        package.setBytes(documentPart, xml);
+        ooxml::Package read = ooxml::Package::fromBytes(package.toBytes(), QStringLiteral("πρότυπο.doc"));
+        QString caught;
+        try {
+            read.xml(documentPart);
+        } catch (const ooxml::Error& e) {
+            caught = e.message();
+        }
+        QCOMPARE(caught.left(message.size()), message);
     }
 };
 

@@ -2,6 +2,7 @@
 // reading the written files back.
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <optional>
@@ -553,8 +554,8 @@ private slots:
             else
                 document.paragraphs().item(1).range().paste();
         });
-        QCOMPARE(message, QStringLiteral("Το τμήμα «word/document.xml» του αρχείου «%1» δεν είναι έγκυρο XML "
-                                         "(πάνω από 4 εκατομμύρια ετικέτες και χαρακτηριστικά).")
+        QCOMPARE(message, QStringLiteral("Το τμήμα «word/document.xml» του αρχείου «%1» είναι πολύ μεγάλο: "
+                                         "έχει πάνω από 4 εκατομμύρια ετικέτες και χαρακτηριστικά.")
                               .arg(path));
     }
 
@@ -644,6 +645,68 @@ private slots:
             ::close(socket);
         QCOMPARE(message,
                  QStringLiteral("Στη θέση του αρχείου «%1» υπάρχει %2, όχι έγγραφο.").arg(path, kind));
+    }
+
+    // A template of tens of thousands of styles or hyperlinks is appended as the
+    // report appends every template (copied whole, pasted over the report's
+    // last paragraph, saved) in well under a second, and whole: every style
+    // comes along, and every hyperlink still leads where it led.
+    void aLargeTemplateIsAppendedInLinearTime_data() {
+        QTest::addColumn<QString>("input"); // in the fuzz corpus
+        QTest::addColumn<int>("count");
+        QTest::newRow("20,000 styles") << "styles-20000.docx" << 20000;
+        QTest::newRow("10,000 hyperlinks") << "hyperlinks-10000.docx" << 10000;
+    }
+    void aLargeTemplateIsAppendedInLinearTime() {
+        QFETCH(QString, input);
+        QFETCH(int, count);
+        const QString source = QStringLiteral(VORLUX_SOURCE_DIR "/tests/fuzz/corpus/word/failures/") + input;
+        QTemporaryDir dir;
+        const QString report =
+            writeDocument(dir.filePath(QStringLiteral("report.doc")), paragraph("Μελέτη") + paragraph(""));
+
+        QElapsedTimer appending;
+        appending.start();
+        word::Application app;
+        word::Document& copied = app.documents().open(source, true);
+        copied.content().copy();
+        copied.close();
+        word::Document& target = app.documents().open(report);
+        target.paragraphs().item(target.paragraphs().count()).range().paste();
+        target.save();
+        app.quit();
+        const qint64 took = appending.elapsed();
+
+        DocxReader reread(report);
+        ooxml::Package& package = reread.package;
+        // Paragraph n of the template (from 1) is paragraph n + 1 of the report.
+        const std::vector<pugi::xml_node> paragraphs = [&] {
+            std::vector<pugi::xml_node> all;
+            for (const pugi::xpath_node& p : package.xml(documentPart).select_nodes("//w:body/w:p"))
+                all.push_back(p.node());
+            return all;
+        }();
+        QCOMPARE(qsizetype(paragraphs.size()), qsizetype(1 + count + 1));
+        if (input.startsWith(u"styles")) {
+            for (int n : {1, 2, count / 2, count}) {
+                const QString id = QStringLiteral("S%1").arg(n);
+                QCOMPARE(QString::fromUtf8(
+                             paragraphs[n].child("w:pPr").child("w:pStyle").attribute("w:val").value()),
+                         id);
+                QVERIFY2(reread.styleIds().contains(id), qPrintable(id));
+            }
+            QCOMPARE(reread.styleIds().filter(QRegularExpression(QStringLiteral("^S\\d+$"))).size(), count);
+        } else {
+            QHash<QString, QString> targets;
+            for (const ooxml::Relationship& r : package.relationships(documentPart))
+                targets.insert(r.id, r.target);
+            for (int n = 1; n <= count; ++n) {
+                const QString id =
+                    QString::fromUtf8(paragraphs[n].child("w:hyperlink").attribute("r:id").value());
+                QCOMPARE(targets.value(id), QStringLiteral("https://example.org/%1").arg(n));
+            }
+        }
+        QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
     }
 };
 

@@ -47,17 +47,20 @@ int rowOf(const char* reference) {
 }
 
 // The node of index `wanted` among the children named `local`, whose index is
-// given by `indexOf` or, where it is left out, follows the previous one. When
-// absent, a new one is inserted in order and `created` is set.
+// given by `indexOf` or, where it is left out, follows the previous one; one
+// past `last` is outside the sheet. When absent, a new one is inserted in
+// order and `created` is set.
 template <class IndexOf>
-pugi::xml_node findOrInsert(pugi::xml_node parent, const char* local, int wanted, IndexOf indexOf,
+pugi::xml_node findOrInsert(pugi::xml_node parent, const char* local, int wanted, int last, IndexOf indexOf,
                             bool& created) {
     int index = 0;
     for (pugi::xml_node node : parent.children()) {
         if (!named(node, local))
             continue;
-        const int stated = indexOf(node);
-        index = stated > 0 ? stated : index + 1;
+        const long long stated = indexOf(node);
+        if (stated > last || (stated <= 0 && index == last))
+            throw OutsideSheet{};
+        index = stated > 0 ? static_cast<int>(stated) : index + 1;
         if (index == wanted) {
             created = false;
             return node;
@@ -126,12 +129,13 @@ void writeCell(pugi::xml_node root, pugi::xml_node data, int row, int column, co
 
     bool created = false;
     pugi::xml_node rowNode = findOrInsert(
-        data, "row", row, [](pugi::xml_node r) { return r.attribute("r").as_int(); }, created);
+        data, "row", row, maxRow, [](pugi::xml_node r) { return r.attribute("r").as_llong(); }, created);
     if (created)
         rowNode.append_attribute("r") = row;
 
     pugi::xml_node cell = findOrInsert(
-        rowNode, "c", column, [](pugi::xml_node c) { return columnOf(c.attribute("r").value()); }, created);
+        rowNode, "c", column, maxColumn, [](pugi::xml_node c) { return columnOf(c.attribute("r").value()); },
+        created);
     if (created)
         cell.append_attribute("r") = cellName(row, column).toUtf8().constData();
     // "spans" is only a hint of the row's columns; a cell outside it would contradict it.

@@ -10,6 +10,7 @@
 #include <zip.h>
 
 #include "platform/desktop/file_names.h"
+#include "xml_encoding.h"
 
 namespace ooxml {
 
@@ -117,6 +118,11 @@ QString zipCause(zip_error_t* error) {
     switch (zip_error_code_zip(error)) {
     case ZIP_ER_NOZIP:
         return QStringLiteral("δεν είναι αρχείο zip");
+    case ZIP_ER_MULTIDISK:
+        return QStringLiteral("είναι μέρος ενός αρχείου zip χωρισμένου σε πολλά κομμάτια, που το πρόγραμμα "
+                              "δεν διαβάζει");
+    case ZIP_ER_NOENT:
+        return QStringLiteral("το αρχείο zip αναφέρει αρχείο που δεν περιέχει");
     case ZIP_ER_INCONS:
     case ZIP_ER_EOF:
         return QStringLiteral("το αρχείο zip είναι κατεστραμμένο ή κομμένο");
@@ -158,6 +164,7 @@ std::vector<std::pair<QString, QByteArray>> unzip(const QByteArray& zip, const Q
     };
     // The parts, with what each claims, all checked before the first is inflated.
     std::vector<std::pair<zip_int64_t, zip_stat_t>> stored;
+    QSet<QString> names;
     zip_uint64_t claimed = 0;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -167,6 +174,11 @@ std::vector<std::pair<QString, QByteArray>> unzip(const QByteArray& zip, const Q
         const QString entryName = QString::fromUtf8(stat.name);
         if (entryName.endsWith(u'/'))
             continue; // a folder entry, no part
+        // No zip file is written with two entries of one name, nor can one be.
+        if (names.contains(entryName))
+            refuse(QStringLiteral("το αρχείο zip είναι κατεστραμμένο: έχει δύο τμήματα με το όνομα %1")
+                       .arg(quotedPart(entryName)));
+        names.insert(entryName);
         if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > largestPart)
             refuse(QStringLiteral("το τμήμα %1 είναι μεγαλύτερο από %2 MB")
                        .arg(quotedPart(entryName))
@@ -224,19 +236,6 @@ bool nestedTooDeep(const pugi::xml_node root) {
     return false;
 }
 
-// A parsed part is held, and written back, as UTF-8 (the parser decodes
-// UTF-16, UTF-32 and ISO-8859-1): a declaration naming another encoding would
-// make the next reader decode the written bytes wrongly.
-void declareUtf8(pugi::xml_document& doc) {
-    for (pugi::xml_node node : doc.children()) {
-        if (node.type() != pugi::node_declaration)
-            continue;
-        pugi::xml_attribute encoding = node.attribute("encoding");
-        if (encoding && qstricmp(encoding.value(), "UTF-8") != 0)
-            encoding.set_value("UTF-8");
-    }
-}
-
 } // namespace
 
 struct Package::Part {
@@ -248,32 +247,31 @@ struct Package::Part {
     pugi::xml_document& parsed() const {
         if (!doc) {
             if (tooManyTagsAndAttributes(bytes))
-                throw Error(QStringLiteral("Το τμήμα %1 του αρχείου %2 δεν είναι έγκυρο XML "
-                                           "(πάνω από %3 εκατομμύρια ετικέτες και χαρακτηριστικά).")
+                throw Error(QStringLiteral("Το τμήμα %1 του αρχείου %2 είναι πολύ μεγάλο: έχει πάνω από %3 "
+                                           "εκατομμύρια ετικέτες και χαρακτηριστικά.")
                                 .arg(quotedPart(name), quoted(owner))
                                 .arg(mostTagsAndAttributes / 1'000'000));
             auto parsedDoc = std::make_unique<pugi::xml_document>();
-            const pugi::xml_parse_result result = parsedDoc->load_buffer(
-                bytes.constData(), static_cast<size_t>(bytes.size()), parseOptions, pugi::encoding_auto);
+            const pugi::xml_parse_result result = loadPart(*parsedDoc, bytes, parseOptions);
             if (!result)
                 throw Error(QStringLiteral("Το τμήμα %1 του αρχείου %2 δεν είναι έγκυρο XML (%3, θέση %4).")
                                 .arg(quotedPart(name), quoted(owner), QString::fromUtf8(result.description()))
                                 .arg(result.offset));
             if (nestedTooDeep(*parsedDoc))
-                throw Error(QStringLiteral("Το τμήμα %1 του αρχείου %2 δεν είναι έγκυρο XML "
-                                           "(στοιχεία φωλιασμένα σε βάθος πάνω από %3).")
+                throw Error(QStringLiteral("Το τμήμα %1 του αρχείου %2 έχει στοιχεία φωλιασμένα σε βάθος "
+                                           "πάνω από %3.")
                                 .arg(quotedPart(name), quoted(owner))
                                 .arg(deepestNesting));
-            declareUtf8(*parsedDoc);
             doc = std::move(parsedDoc);
         }
         return *doc;
     }
     QByteArray current() const { return doc ? serialise(*doc) : bytes; }
     // The part's size as it now stands, with its bytes into `out` when given;
-    // none when it would take more than `room` bytes, or, parsed and changed,
-    // unfold into more than a reader takes.
-    std::optional<qsizetype> within(qsizetype room, QByteArray* out) const {
+    // none when it would take more than `room` bytes (tooLarge), or, parsed and
+    // changed, unfold into more than a reader takes.
+    std::optional<qsizetype> within(qsizetype room, QByteArray* out, bool& tooLarge) const {
+        tooLarge = true;
         if (!doc) {
             if (bytes.size() > room)
                 return std::nullopt;
@@ -289,6 +287,7 @@ struct Package::Part {
         } catch (const NoRoom&) {
             return std::nullopt;
         }
+        tooLarge = false;
         if (writer.size > mostTagsAndAttributes && tooManyTagsAndAttributes(out ? *out : serialise(*doc)))
             return std::nullopt;
         return writer.size;
@@ -459,6 +458,10 @@ QList<Relationship> Package::relationships(const QString& source) const {
 
 QString Package::addRelationship(const QString& source, const QString& type, const QString& target,
                                  bool external) {
+    return addRelationships(source, {Relationship{QString(), type, target, external}}).front();
+}
+
+QStringList Package::addRelationships(const QString& source, const QList<Relationship>& added) {
     const QString relsName = relationshipsPartOf(source);
     if (!contains(relsName)) {
         addXml(relsName).append_child("Relationships").append_attribute("xmlns") =
@@ -470,17 +473,25 @@ QString Package::addRelationship(const QString& source, const QString& type, con
     QSet<QString> taken;
     for (pugi::xml_node r : root.children("Relationship"))
         taken.insert(QString::fromUtf8(r.attribute("Id").value()));
-    int n = static_cast<int>(taken.size()) + 1;
-    while (taken.contains(QStringLiteral("rId%1").arg(n)))
-        ++n;
-    const QString id = QStringLiteral("rId%1").arg(n);
-    pugi::xml_node r = root.append_child("Relationship");
-    r.append_attribute("Id") = id.toUtf8().constData();
-    r.append_attribute("Type") = type.toUtf8().constData();
-    r.append_attribute("Target") = target.toUtf8().constData();
-    if (external)
-        r.append_attribute("TargetMode") = "External";
-    return id;
+    // The next free number above as many as are taken: the ids of earlier
+    // numbers up to the last one given are taken, so the search goes on from there.
+    QStringList ids;
+    int n = 0;
+    for (const Relationship& relationship : added) {
+        n = std::max(n, static_cast<int>(taken.size()) + 1);
+        while (taken.contains(QStringLiteral("rId%1").arg(n)))
+            ++n;
+        const QString id = QStringLiteral("rId%1").arg(n);
+        taken.insert(id);
+        ids << id;
+        pugi::xml_node r = root.append_child("Relationship");
+        r.append_attribute("Id") = id.toUtf8().constData();
+        r.append_attribute("Type") = relationship.type.toUtf8().constData();
+        r.append_attribute("Target") = relationship.target.toUtf8().constData();
+        if (relationship.external)
+            r.append_attribute("TargetMode") = "External";
+    }
+    return ids;
 }
 
 QString Package::relatedPart(const QString& source, const QString& type) const {
@@ -492,22 +503,26 @@ QString Package::relatedPart(const QString& source, const QString& type) const {
 
 // Writing -------------------------------------------------------------------
 
-bool Package::serialisedWithinBounds(std::vector<QByteArray>* contents) const {
+Package::Fit Package::serialisedWithinBounds(std::vector<QByteArray>* contents, QString* partName) const {
     qsizetype total = 0;
     for (const auto& part : parts) {
         const qsizetype room =
             static_cast<qsizetype>(std::min(largestPart, largestPackage - static_cast<zip_uint64_t>(total)));
+        bool tooLarge = false;
         const std::optional<qsizetype> size =
-            part->within(room, contents ? &contents->emplace_back() : nullptr);
-        if (!size)
-            return false;
+            part->within(room, contents ? &contents->emplace_back() : nullptr, tooLarge);
+        if (!size) {
+            if (partName)
+                *partName = part->name;
+            return tooLarge ? Fit::TooLarge : Fit::TooManyTags;
+        }
         total += *size;
     }
-    return true;
+    return Fit::Fits;
 }
 
 bool Package::readable() const {
-    return serialisedWithinBounds(nullptr);
+    return serialisedWithinBounds(nullptr) == Fit::Fits;
 }
 
 QByteArray Package::toBytes() const {
@@ -516,12 +531,21 @@ QByteArray Package::toBytes() const {
     // read again, by this program or by the next.
     std::vector<QByteArray> contents;
     contents.reserve(parts.size());
-    if (!serialisedWithinBounds(&contents))
-        throw Error(QStringLiteral("Το έγγραφο δεν αποθηκεύεται: θα ήταν μεγαλύτερο από %1 MB, ή ένα τμήμα "
-                                   "του θα είχε πάνω από %2 εκατομμύρια ετικέτες και χαρακτηριστικά, και ένα "
-                                   "τόσο μεγάλο έγγραφο δεν ανοίγει ξανά.")
-                        .arg(largestPackage >> 20)
+    QString refusedPart;
+    switch (serialisedWithinBounds(&contents, &refusedPart)) {
+    case Fit::Fits:
+        break;
+    case Fit::TooLarge:
+        throw Error(QStringLiteral("Το έγγραφο δεν αποθηκεύεται: θα ήταν μεγαλύτερο από %1 MB, και ένα τόσο "
+                                   "μεγάλο έγγραφο δεν ανοίγει ξανά.")
+                        .arg(largestPackage >> 20));
+    case Fit::TooManyTags:
+        throw Error(QStringLiteral("Το έγγραφο δεν αποθηκεύεται: το τμήμα του %1 θα είχε πάνω από %2 "
+                                   "εκατομμύρια ετικέτες και χαρακτηριστικά, και ένα τέτοιο έγγραφο δεν "
+                                   "ανοίγει ξανά.")
+                        .arg(quotedPart(refusedPart))
                         .arg(mostTagsAndAttributes / 1'000'000));
+    }
 
     zip_error_t error;
     zip_error_init(&error);
@@ -561,6 +585,12 @@ QByteArray Package::toBytes() const {
 
     QByteArray out;
     zip_stat_t stat;
+    if (zip_source_stat(buffer, &stat) == 0 && stat.size > static_cast<zip_uint64_t>(largestFile)) {
+        zip_source_free(buffer);
+        throw Error(QStringLiteral("Το έγγραφο δεν αποθηκεύεται: θα ήταν μεγαλύτερο από %1 MB, και ένα τόσο "
+                                   "μεγάλο έγγραφο δεν ανοίγει ξανά.")
+                        .arg(largestFile >> 20));
+    }
     if (zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0) {
         out.resize(static_cast<qsizetype>(stat.size));
         const zip_int64_t read = zip_source_read(buffer, out.data(), stat.size);

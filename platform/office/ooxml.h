@@ -40,8 +40,8 @@ public:
     Package& operator=(Package&&) noexcept;
 
     // The package held in a file's bytes (office::readFile); label names the
-    // file in messages. Throws Error when they are not a zip file or have no
-    // content types.
+    // file in messages. Throws Error when they are not a zip file, hold two
+    // parts of one name, claim more than 256 MB or have no content types.
     static Package fromBytes(const QByteArray& zip, const QString& label);
 
     // Part names as stored in the zip ("word/document.xml"), in package order.
@@ -51,8 +51,9 @@ public:
     QByteArray bytes(const QString& part) const;
     // Adds the part at the end or replaces its bytes (dropping a parsed form).
     void setBytes(const QString& part, const QByteArray& data);
-    // The part parsed as XML; parsed on first use, and what the caller changes in
-    // it is what is saved (as UTF-8, its declaration saying so). Throws when
+    // The part parsed as XML (decoded as xml_encoding.h says); parsed on first
+    // use, and what the caller changes in it is what is saved (as UTF-8, its
+    // declaration saying so, unless no converter knows its encoding). Throws when
     // absent, not well-formed, nested more than 1000 deep, or holding more than
     // 4 million tags and attributes (refused before it is parsed).
     pugi::xml_document& xml(const QString& part);
@@ -75,6 +76,9 @@ public:
     // Adds a relationship under a fresh id and returns the id.
     QString addRelationship(const QString& source, const QString& type, const QString& target,
                             bool external = false);
+    // Adds relationships (their ids left out) under fresh ids, in order, and
+    // returns the ids: the ids taken are read once, however many are added.
+    QStringList addRelationships(const QString& source, const QList<Relationship>& added);
     // The first part that source relates to with this type, or empty.
     QString relatedPart(const QString& source, const QString& type) const;
 
@@ -86,12 +90,19 @@ public:
     // The package as a zip file's bytes, to be written (office::SaveTarget).
     QByteArray toBytes() const;
 
+    // The largest file fromBytes() is handed (office::readFile refuses a larger
+    // one unread): parts of 256 MB together, with room for the zip's own
+    // headers and directory. toBytes() never makes a larger one.
+    static constexpr qint64 largestFile = qint64(320) << 20;
+
 private:
     struct Part;
     Part* find(const QString& name) const;
-    // Whether the parts as they now stand keep within what fromBytes() takes; their
-    // bytes, in order, into contents when given.
-    bool serialisedWithinBounds(std::vector<QByteArray>* contents) const;
+    // What fromBytes() would refuse in the parts as they now stand (nothing:
+    // Fits), the part named into `part`; their bytes, in order, into contents
+    // when given.
+    enum class Fit { Fits, TooLarge, TooManyTags };
+    Fit serialisedWithinBounds(std::vector<QByteArray>* contents, QString* part = nullptr) const;
     std::vector<std::unique_ptr<Part>> parts;
 };
 

@@ -8,26 +8,37 @@
 
 #include "disk_fault.h"
 #include "office_error.h"
+#include "ooxml.h"
 #include "platform/desktop/file_names.h"
 
 namespace office {
 
 namespace {
 
-// The errno value of a failed read of the whole open file, of about size
-// bytes, into bytes, or 0.
-int readAll(int fd, off_t size, QByteArray& bytes) {
+// How a read of a whole file ended.
+enum class Read { Whole, Failed, TooLarge, Grew };
+
+// Reads the whole open file, of size bytes, into bytes; on Failed, error holds
+// the errno value. A file larger than any package is refused before a byte of
+// it is read, and one that grows while it is read is never read past the size
+// it had.
+Read readAll(int fd, off_t size, QByteArray& bytes, int& error) {
+    if (size > ooxml::Package::largestFile)
+        return Read::TooLarge;
     bytes.reserve(qsizetype(size));
     char chunk[64 * 1024];
     while (true) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
         if (got == 0)
-            return 0;
+            return Read::Whole;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return errno;
+            error = errno;
+            return Read::Failed;
         }
+        if (bytes.size() + got > size)
+            return Read::Grew;
         bytes.append(chunk, got);
     }
 }
@@ -73,10 +84,19 @@ QByteArray readFile(const QString& path) {
     if (!error)
         error = diskFaultAt(DiskStep::Read, path);
     QByteArray bytes;
+    Read read = Read::Failed;
     if (!error)
-        error = readAll(fd, file.st_size, bytes);
+        read = readAll(fd, file.st_size, bytes, error);
     if (fd >= 0)
         ::close(fd);
+    if (read == Read::TooLarge)
+        throw Error(QStringLiteral("Το αρχείο %1 δεν ανοίγει: είναι μεγαλύτερο από %2 MB, και κανένα έγγραφο "
+                                   "που διαβάζει το πρόγραμμα δεν είναι τόσο μεγάλο.")
+                        .arg(desktop::quoted(path))
+                        .arg(ooxml::Package::largestFile >> 20));
+    if (read == Read::Grew)
+        throw Error(QStringLiteral("Το αρχείο %1 δεν διαβάζεται (άλλαζε όσο διαβαζόταν).")
+                        .arg(desktop::quoted(path)));
     if (error)
         throw Error(QStringLiteral("Το αρχείο %1 δεν διαβάζεται (%2).")
                         .arg(desktop::quoted(path), readingCause(error)));

@@ -7,7 +7,9 @@ namespace office {
 
 // The bytes of the file at path. Throws office::Error, naming the file, when
 // it is missing, when what stands there is no file (a folder, a pipe, a
-// device: named as what it is; never waited on) or when it cannot be read.
+// device: named as what it is; never waited on), when it cannot be read, or,
+// before reading it, when it is larger than any package
+// (ooxml::Package::largestFile).
 QByteArray readFile(const QString& path);
 
 // Throws office::Error, as readFile does, when nothing stands at path (told

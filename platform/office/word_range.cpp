@@ -174,11 +174,16 @@ void collectStyleIds(pugi::xml_node node, QSet<QByteArray>& ids) {
     });
 }
 
-pugi::xml_node styleById(pugi::xml_node styles, const QByteArray& id) {
-    for (pugi::xml_node style : styles.children("w:style"))
-        if (id == style.attribute("w:styleId").value())
-            return style;
-    return {};
+// A document's styles by id, the first of each id (as Word reads them), built
+// once for every lookup of a copy or paste.
+QHash<QByteArray, pugi::xml_node> stylesById(pugi::xml_node styles) {
+    QHash<QByteArray, pugi::xml_node> byId;
+    for (pugi::xml_node style : styles.children("w:style")) {
+        const QByteArray id = style.attribute("w:styleId").value();
+        if (!byId.contains(id))
+            byId.insert(id, style);
+    }
+    return byId;
 }
 
 template <class F> void forEachRelationshipAttribute(pugi::xml_node node, F&& f) {
@@ -214,17 +219,18 @@ void copyToClipboard(Document& document, const Span& span) {
     pugi::xml_node copied = board.styles.append_child("styles");
     const QString stylesPart = package.relatedPart(main, QString::fromLatin1(stylesRelationship));
     if (!stylesPart.isEmpty()) {
-        const pugi::xml_node sourceStyles = package.xml(stylesPart).child("w:styles");
+        const QHash<QByteArray, pugi::xml_node> sourceStyles =
+            stylesById(package.xml(stylesPart).child("w:styles"));
         QSet<QByteArray> wanted;
         collectStyleIds(fragment, wanted);
         QList<QByteArray> queue(wanted.begin(), wanted.end());
         QSet<QByteArray> done;
-        while (!queue.isEmpty()) {
-            const QByteArray id = queue.takeFirst();
+        for (qsizetype next = 0; next < queue.size(); ++next) {
+            const QByteArray id = queue[next];
             if (done.contains(id))
                 continue;
             done.insert(id);
-            const pugi::xml_node style = styleById(sourceStyles, id);
+            const pugi::xml_node style = sourceStyles.value(id);
             if (!style)
                 continue;
             copied.append_copy(style);
@@ -236,14 +242,17 @@ void copyToClipboard(Document& document, const Span& span) {
 
     // Images, hyperlinks and whatever else the content points to.
     const QList<ooxml::Relationship> relationships = package.relationships(main);
+    QMultiHash<QString, qsizetype> relationshipsById;
+    for (qsizetype i = relationships.size() - 1; i >= 0; --i)
+        relationshipsById.insert(relationships[i].id, i); // the last inserted is found first
     QSet<QString> linked;
     forEachRelationshipAttribute(fragment, [&](pugi::xml_attribute a) {
         const QString id = QString::fromUtf8(a.value());
         if (linked.contains(id))
             return;
-        for (const ooxml::Relationship& r : relationships) {
-            if (r.id != id)
-                continue;
+        for (auto found = relationshipsById.constFind(id);
+             found != relationshipsById.cend() && found.key() == id; ++found) {
+            const ooxml::Relationship& r = relationships[*found];
             linked.insert(id);
             Clipboard::Link link{r.id, r.type, r.target, r.external, {}, {}, {}};
             if (!r.external) {
@@ -304,16 +313,23 @@ void pasteFromClipboard(Document& document, Span span) {
     }
     if (!stylesPart.isEmpty()) {
         pugi::xml_node styles = package.xml(stylesPart).child("w:styles");
-        for (pugi::xml_node style : board.styles.child("styles").children())
-            if (!styleById(styles, style.attribute("w:styleId").value()))
-                styles.append_copy(style);
+        QSet<QByteArray> present;
+        for (pugi::xml_node style : styles.children("w:style"))
+            present.insert(style.attribute("w:styleId").value());
+        for (pugi::xml_node style : board.styles.child("styles").children()) {
+            const QByteArray id = style.attribute("w:styleId").value();
+            if (present.contains(id))
+                continue;
+            present.insert(id);
+            styles.append_copy(style);
+        }
     }
 
     // The content's relationships under ids of this document.
-    QHash<QString, QString> newIds;
+    QList<ooxml::Relationship> added;
     for (const Clipboard::Link& link : board.links) {
         if (link.external) {
-            newIds.insert(link.id, package.addRelationship(main, link.type, link.target, true));
+            added.append({QString(), link.type, link.target, true});
             continue;
         }
         QString part = link.part;
@@ -323,8 +339,12 @@ void pasteFromClipboard(Document& document, Span span) {
             if (!link.contentType.isEmpty() && package.contentType(part) != link.contentType)
                 package.setContentType(part, link.contentType);
         }
-        newIds.insert(link.id, package.addRelationship(main, link.type, relativeTarget(main, part)));
+        added.append({QString(), link.type, relativeTarget(main, part), false});
     }
+    const QStringList ids = added.isEmpty() ? QStringList() : package.addRelationships(main, added);
+    QHash<QString, QString> newIds;
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        newIds.insert(board.links[static_cast<size_t>(i)].id, ids[i]);
 
     pugi::xml_node before = span.nodes.empty() ? pugi::xml_node() : span.nodes.front();
     if (!before)
