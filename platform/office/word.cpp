@@ -196,8 +196,10 @@ void Application::show(Document& document) {
         office::SaveTarget(file, office::SaveTarget::Links::Refused)
             .write(document.package().toBytes(), office::Durability::Unflushed);
     }
-    if (!desktop::openForUser(file))
-        throw Error(desktop::noApplicationFor(file));
+    desktop::openForUser(file, [tell = whenNotOpened, file] {
+        if (tell)
+            tell(file);
+    });
     document.shown = true;
 }
 
