@@ -19,9 +19,9 @@ QString inProgramFolder(const QString& relative);
 bool startProgram(const QString& program, const QStringList& arguments = {});
 // Hands a file to the desktop's opener and does not wait for it. When the file
 // does not open, notOpened is called once: at once where nothing can be shown
-// (no screen) or no opener can be started, else from the event loop when the
-// opener fails. The caller may be gone by then: give a call that needs none of
-// its windows.
+// (no screen); else when the opener cannot be started or ends in failure,
+// which may be later, from the event loop. The caller may be gone by then:
+// give a call that needs none of its windows.
 void openForUser(const QString& path, std::function<void()> notOpened);
 
 // While a recorder lives, starts and opens are kept here instead of done.

@@ -15,6 +15,8 @@ namespace {
 // nothing about the file.
 constexpr std::chrono::seconds watched{10};
 
+int alive = 0;
+
 // One run of the opener. It deletes itself when the opener ends; one still
 // running when the program ends is left running, since ending it could end
 // the application that shows the file.
@@ -22,6 +24,7 @@ class Opening : public QObject {
 public:
     Opening(const QString& path, std::function<void()> notOpened)
         : toTell(std::move(notOpened)) {
+        ++alive;
         opener.setProgram(QStringLiteral("xdg-open"));
         opener.setArguments({path});
         // The opener's words go to the program's own terminal, and no pipe of
@@ -30,9 +33,13 @@ public:
         opener.setStandardInputFile(QProcess::nullDevice());
         connect(&opener, &QProcess::finished, this, &Opening::ended);
         connect(&opener, &QProcess::errorOccurred, this, &Opening::failed);
-        QTimer::singleShot(watched, this, [this] { toTell = nullptr; });
+        watch.setSingleShot(true);
+        connect(&watch, &QTimer::timeout, this, [this] { toTell = nullptr; });
+        watch.start(watched);
         opener.start();
     }
+
+    ~Opening() override { --alive; }
 
 private:
     void ended(int status, QProcess::ExitStatus how) {
@@ -53,6 +60,7 @@ private:
     }
 
     std::function<void()> toTell;
+    QTimer watch;
     QProcess opener;
 };
 
@@ -60,6 +68,10 @@ private:
 
 void runOpener(const QString& path, std::function<void()> notOpened) {
     new Opening(path, std::move(notOpened));
+}
+
+int openersLeft() {
+    return alive;
 }
 
 } // namespace desktop

@@ -11,4 +11,8 @@ namespace desktop {
 // with a failure status while it is watched.
 void runOpener(const QString& path, std::function<void()> notOpened);
 
+// Openers started and not yet gone (still running, or ended and not yet
+// deleted), so a test can see that none is left behind.
+int openersLeft();
+
 } // namespace desktop
