@@ -68,7 +68,7 @@ public:
     void setVisible(bool visible);
     // Called with the file handed to the desktop (the workbook's own, or the
     // copy shown) when the desktop did not open it: at once, or later from the
-    // event loop, when this application may be gone.
+    // event loop, when this application may be gone. Given before showing.
     void setWhenNotOpened(std::function<void(const QString& file)> tell) { whenNotOpened = std::move(tell); }
     // Closes every workbook without saving; the application answers nothing more.
     void quit();

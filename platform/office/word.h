@@ -180,7 +180,7 @@ public:
     void setVisible(bool visible);
     // Called with the file handed to the desktop (the document's own, or the
     // copy shown) when the desktop did not open it: at once, or later from the
-    // event loop, when this application may be gone.
+    // event loop, when this application may be gone. Given before showing.
     void setWhenNotOpened(std::function<void(const QString& file)> tell) { whenNotOpened = std::move(tell); }
     bool isVisible() const { return visible; }
     // Closes every document without saving.
