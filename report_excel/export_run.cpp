@@ -4,7 +4,9 @@
 
 #include "eeae/band_boxes.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/file_names.h"
 #include "platform/office/excel.h"
+#include "platform/runtime/messages.h"
 #include "report_excel/study_source.h"
 #include "study/sector_boxes.h"
 
@@ -20,6 +22,13 @@ const Routine routines[routineCount] = {
 namespace {
 const QString bandWindow = QStringLiteral("Form1");
 const QString sectorWindow = QStringLiteral("Form2");
+
+// The filled workbook is written all the same: the user is told where.
+void sayNotOpened(const QString& workbook) {
+    messages::information(QStringLiteral("Το συμπληρωμένο βιβλίο εργασίας γράφτηκε στο %1, αλλά δεν άνοιξε: "
+                                         "δεν βρέθηκε εφαρμογή για το άνοιγμα του αρχείου.")
+                              .arg(desktop::quoted(workbook)));
+}
 } // namespace
 
 const Routine* dispatch(StudySource& study, const SectorTexts& sectors) {
@@ -75,6 +84,7 @@ void run(const Routine& routine, StudySource& study, const SectorTexts& sectors)
 
     // The filled workbook is written to a new file and opened for the user before
     // the spreadsheet quits, so quitting loses nothing and the template stays as it is.
+    excel.setWhenNotOpened(sayNotOpened);
     excel.setVisible(true);
     excel.quit();
 }

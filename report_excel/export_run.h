@@ -34,7 +34,8 @@ const Routine* dispatch(StudySource& study, const SectorTexts& sectors = sectori
 
 // One export: opens the template in a new spreadsheet, writes the 39 cells of
 // the band calculation and the 135 of the sectors, shows the filled workbook
-// to the user and quits the spreadsheet.
+// to the user (or says where it lies when the desktop cannot open it) and quits
+// the spreadsheet.
 void run(const Routine& routine, StudySource& study, const SectorTexts& sectors = sectorisationTexts);
 
 } // namespace report_excel

@@ -225,6 +225,12 @@ std::unique_ptr<word::Application> assemble(const QString& draft, office::SaveTa
     return first;
 }
 
+// The report stands where the user asked for it, but is not shown.
+void sayNotOpened(const QString& report, const QString& cause) {
+    messages::information(QStringLiteral("Η αναφορά γράφτηκε στο %1, αλλά δεν άνοιξε.\n%2")
+                              .arg(desktop::quoted(report), cause));
+}
+
 } // namespace
 
 QString reportPath(const QString& folder, const QString& name) {
@@ -266,11 +272,13 @@ Report createReport(const QString& folder, const QString& name) {
                                .arg(desktop::quoted(report), messages::causeOf(e)));
         return Report::Failed;
     }
+    // The desktop may answer after the save-as window is gone.
+    word->setWhenNotOpened(
+        [report](const QString& file) { sayNotOpened(report, desktop::noApplicationFor(file)); });
     try {
         word->setVisible(true);
     } catch (const std::exception& e) {
-        messages::information(QStringLiteral("Η αναφορά γράφτηκε στο %1, αλλά δεν άνοιξε.\n%2")
-                                  .arg(desktop::quoted(report), messages::causeOf(e)));
+        sayNotOpened(report, messages::causeOf(e));
     }
     return Report::Made;
 }

@@ -19,6 +19,7 @@ void open_excel_workbook(const QString& path) {
         return;
     try {
         excel::Application spreadsheet;
+        spreadsheet.setWhenNotOpened(study::sayNoApplicationFor);
         spreadsheet.workbooks().open(path);
         spreadsheet.setVisible(true);
         spreadsheet.quit();

@@ -46,6 +46,7 @@ void open_word_document(const QString& path) {
         return;
     try {
         word::Application wordApplication;
+        wordApplication.setWhenNotOpened(sayNoApplicationFor);
         wordApplication.setVisible(true);
         wordApplication.documents().open(path, false);
     } catch (const std::exception& failure) {

@@ -20,8 +20,11 @@ bool fileIsThere(const QString& path) {
 void openFileForUser(const QString& path) {
     if (!fileIsThere(path))
         return;
-    if (!desktop::openForUser(path))
-        messages::critical(desktop::noApplicationFor(path));
+    desktop::openForUser(path, [path] { sayNoApplicationFor(path); });
+}
+
+void sayNoApplicationFor(const QString& file) {
+    messages::critical(desktop::noApplicationFor(file));
 }
 
 void startProgramForUser(const QString& path) {

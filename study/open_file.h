@@ -9,6 +9,9 @@ namespace study {
 bool fileIsThere(const QString& path);
 // Opens the file as it stands with the desktop's application for it.
 void openFileForUser(const QString& path);
+// Tells the user that the desktop has no application for the file; it needs no
+// window, so it may come after the window that asked is gone.
+void sayNoApplicationFor(const QString& file);
 // Starts a program without arguments and does not wait for it.
 void startProgramForUser(const QString& path);
 

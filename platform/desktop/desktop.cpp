@@ -1,16 +1,24 @@
 #include "desktop.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QProcess>
-#include <QUrl>
+
+#include "opener.h"
 
 namespace desktop {
 
 namespace {
 QString folderOverride;
 Recorder* recorder = nullptr;
+
+// Qt's platforms that show nothing to anybody, and a program without a GUI.
+bool hasScreen() {
+    const QString platform = QGuiApplication::platformName();
+    return !platform.isEmpty() && platform != QLatin1String("offscreen") &&
+           platform != QLatin1String("minimal");
+}
 } // namespace
 
 QString programFolder() {
@@ -33,12 +41,18 @@ bool startProgram(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 }
 
-bool openForUser(const QString& path) {
+void openForUser(const QString& path, std::function<void()> notOpened) {
     if (recorder) {
         recorder->opened.append(path);
-        return recorder->succeeds;
+        if (!recorder->succeeds)
+            notOpened();
+        return;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!hasScreen()) {
+        notOpened();
+        return;
+    }
+    runOpener(path, std::move(notOpened));
 }
 
 Recorder::Recorder() {

@@ -3,6 +3,7 @@
 // opening a document for the user in the desktop's default application.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace desktop {
 
@@ -16,8 +17,12 @@ QString inProgramFolder(const QString& relative);
 // Starts a program with its arguments, no shell in between, and does not wait.
 // False when it could not be started.
 bool startProgram(const QString& program, const QStringList& arguments = {});
-// Hands a file to the desktop's opener. False when nothing could open it.
-bool openForUser(const QString& path);
+// Hands a file to the desktop's opener and does not wait for it. When the file
+// does not open, notOpened is called once: at once where nothing can be shown
+// (no screen); else when the opener cannot be started or ends in failure,
+// which may be later, from the event loop. The caller may be gone by then:
+// give a call that needs none of its windows.
+void openForUser(const QString& path, std::function<void()> notOpened);
 
 // While a recorder lives, starts and opens are kept here instead of done.
 class Recorder {
@@ -32,8 +37,8 @@ public:
     };
     QList<Start> started;
     QStringList opened;
-    // False: starts and opens are still kept but fail, as on a desktop that has
-    // no application for the file.
+    // False: starts and opens are still kept but fail at once, as on a desktop
+    // that has no application for the file.
     bool succeeds = true;
 };
 

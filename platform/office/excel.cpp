@@ -83,8 +83,10 @@ void Application::setVisible(bool show) {
         if (book.shown)
             continue;
         const QString file = book.file->currentFile();
-        if (!desktop::openForUser(file))
-            throw NotOpened(file);
+        desktop::openForUser(file, [tell = whenNotOpened, file] {
+            if (tell)
+                tell(file);
+        });
         book.shown = true;
         record(Recorder::Kind::Show, file);
     }

@@ -8,6 +8,7 @@
 // the office layer's one error (office_error.h).
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,8 +64,12 @@ public:
     bool isVisible() const { return visible; }
     // Making the application visible opens every workbook not yet shown for the
     // user, as it now stands. Throws Error when the copy of a changed workbook
-    // cannot be written or nothing can open the file.
+    // cannot be written.
     void setVisible(bool visible);
+    // Called with the file handed to the desktop (the workbook's own, or the
+    // copy shown) when the desktop did not open it: at once, or later from the
+    // event loop, when this application may be gone. Given before showing.
+    void setWhenNotOpened(std::function<void(const QString& file)> tell) { whenNotOpened = std::move(tell); }
     // Closes every workbook without saving; the application answers nothing more.
     void quit();
 
@@ -81,6 +86,7 @@ private:
     std::vector<Opened> open;
     bool visible = false;
     bool ended = false;
+    std::function<void(const QString& file)> whenNotOpened;
 };
 
 // While a recorder lives, every call that an Application carried out is kept

@@ -178,8 +178,10 @@ void Application::show(Document& document) {
                                         file.isEmpty() ? QStringLiteral("Έγγραφο.docx")
                                                        : QFileInfo(file).fileName(),
                                         document.package().toBytes());
-    if (!desktop::openForUser(file))
-        throw Error(desktop::noApplicationFor(file));
+    desktop::openForUser(file, [tell = whenNotOpened, file] {
+        if (tell)
+            tell(file);
+    });
     document.shown = true;
 }
 

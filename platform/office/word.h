@@ -10,6 +10,7 @@
 // Failures (file missing, not a package, no such table or cell, a file that
 // cannot be written) throw office::Error with a message for the user.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -177,6 +178,10 @@ public:
     // user in the desktop's default application: as its file stands when
     // unchanged, else as a copy written to a temporary folder.
     void setVisible(bool visible);
+    // Called with the file handed to the desktop (the document's own, or the
+    // copy shown) when the desktop did not open it: at once, or later from the
+    // event loop, when this application may be gone. Given before showing.
+    void setWhenNotOpened(std::function<void(const QString& file)> tell) { whenNotOpened = std::move(tell); }
     bool isVisible() const { return visible; }
     // Closes every document without saving.
     void quit();
@@ -187,6 +192,7 @@ private:
     void show(Document& document);
     Documents docs{this};
     bool visible = false;
+    std::function<void(const QString& file)> whenNotOpened;
 };
 
 } // namespace word

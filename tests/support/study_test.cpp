@@ -15,7 +15,7 @@ QString programFolder() {
     return QStringLiteral(VORLUX_PROGRAM_DIR);
 }
 
-Session::Session() {
+WindowSession::WindowSession() {
     static bool registered = false;
     if (!registered) {
         QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
@@ -28,13 +28,13 @@ Session::Session() {
     forms::setWhenNoneLoaded([this] { programEnded = true; });
 }
 
-Session::~Session() {
+WindowSession::~WindowSession() {
     forms::setWhenNoneLoaded({});
     forms::unloadAllForTest();
     settle();
 }
 
-void Session::settle() {
+void WindowSession::settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();

@@ -19,16 +19,25 @@ char* toString(const Shown& shown);
 
 namespace testsupport {
 
-class Session {
+// The windows and the message boxes of a test; files handed to the user go to
+// the desktop's own opener (the tests under Xvfb put a stand-in on PATH).
+class WindowSession {
 public:
-    Session();
-    ~Session();
+    WindowSession();
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
     messages::Recorder messages;
-    desktop::Recorder desktop;
     // Set when the program would have ended (no window loaded any more).
     bool programEnded = false;
     // Runs the queued end-of-procedure steps and pending deletes.
     void settle();
+};
+
+// A window session whose desktop is recorded.
+class Session : public WindowSession {
+public:
+    desktop::Recorder desktop;
 };
 
 // The program folder laid out by the build.
