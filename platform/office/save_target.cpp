@@ -1,6 +1,7 @@
 // Where a save writes: the path resolved step by step, as the system resolves it.
 #include "save_target.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -56,7 +57,7 @@ bool hasCapability(int capability) {
 // A sticky folder keeps each user's files for that user: a name in it is
 // replaced or removed only by the file's owner, the folder's owner, or one
 // who may act as any owner.
-bool keptFrom(const struct stat& folder, const struct stat& file) {
+bool keptFromThisUser(const struct stat& folder, const struct stat& file) {
     const uid_t me = ::geteuid();
     return (folder.st_mode & S_ISVTX) && file.st_uid != me && folder.st_uid != me &&
            !hasCapability(CAP_FOWNER);
@@ -112,6 +113,38 @@ bool keepsFileNumbers(int folder) {
 bool sameContentStamp(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT) && a.st_size == b.st_size &&
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Files up to this size are read whole when the user is asked about them, to
+// tell afterwards whether their bytes changed.
+constexpr off_t mostDigested = 8 << 20;
+
+// A digest of the bytes of the regular file at name in the folder, as it
+// stands now; none where no regular file the user may read stands there, or
+// one larger than mostDigested.
+std::optional<QByteArray> digestOf(int folder, const QByteArray& name) {
+    const int fd =
+        ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<QByteArray> digest;
+    struct stat file;
+    if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && file.st_size <= mostDigested) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        char buffer[65536];
+        ssize_t got;
+        while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                break;
+            hash.addData(QByteArrayView(buffer, got));
+        }
+        if (got == 0)
+            digest = hash.result();
+    }
+    ::close(fd);
+    return digest;
 }
 
 // The steps of a path still to be taken, the next one last: folders' names,
@@ -320,7 +353,22 @@ int SaveTarget::cannotCreate() const {
 
 bool SaveTarget::keptForAnotherUser() const {
     struct stat folder;
-    return existing_ && ::fstat(folderFd, &folder) == 0 && keptFrom(folder, *existing_);
+    return existing_ && ::fstat(folderFd, &folder) == 0 && keptFromThisUser(folder, *existing_);
+}
+
+SaveTarget::Look SaveTarget::look() const {
+    return Look{*existing_, digestOf(folderFd, name_)};
+}
+
+bool SaveTarget::holdsUnchanged(const Look& look) const {
+    if (!existing_ || !sameContentStamp(*existing_, look.file) ||
+        (keepsFileNumbers(folderFd) && !sameFile(*existing_, look.file)))
+        return false;
+    if (!look.digest)
+        return true;
+    // A file the user may no longer read is told by what the system keeps of it.
+    const auto now = digestOf(folderFd, name_);
+    return !now || *now == *look.digest;
 }
 
 void SaveTarget::refuseFolder(int error) const {
@@ -329,7 +377,7 @@ void SaveTarget::refuseFolder(int error) const {
     throw linkToRefusingFolder(link_, folder(), error);
 }
 
-bool SaveTarget::isExisting(const struct stat& now) const {
+bool SaveTarget::isSameFileAsFound(const struct stat& now) const {
     return existing_ &&
            (keepsFileNumbers(folderFd) ? sameFile(now, *existing_) : sameContentStamp(now, *existing_));
 }
@@ -340,7 +388,7 @@ void SaveTarget::checkUnchanged() const {
     const int error = there ? 0 : errno;
     if (error != 0 && error != ENOENT)
         throw NotSaved(path_, error);
-    if (existing_ ? !there || !isExisting(now) : there)
+    if (existing_ ? !there || !isSameFileAsFound(now) : there)
         throw changedMeanwhile(
             QStringLiteral("Στη θέση του αρχείου %1 μπήκε, όσο γραφόταν το έγγραφο, άλλο αρχείο ή σύνδεσμος")
                 .arg(quoted(file())),
