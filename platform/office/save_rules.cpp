@@ -164,16 +164,20 @@ QString lastSteps(const QString& folder, int depth) {
     return steps.size() < depth ? QString() : u'/' + steps.mid(steps.size() - depth).join(u'/');
 }
 
-// The data folder (or a folder of one, or a share mounted in one) that holds
-// the target's folder, at any depth, by the name the program knows it by;
-// empty when none does. The folder and its ancestors are walked up by their
-// ".." entries, as the system resolves them (a bind mount's ".." is the
-// mount's parent, not the parent of the folder it shows), and compared with
-// the data folders and with the top folders of the mounts that show one
-// elsewhere. below, when given, is the way down from that folder to the
-// target's.
-QString dataFolderHolding(const SaveTarget& target, const Installation& installation,
-                          QString* below = nullptr) {
+// Where a folder lies among the program's: the data folder, or the share
+// mounted in one, that holds it (at any depth), by the name the program knows
+// it by, and the way down from there to the folder; folder is empty when
+// none holds it.
+struct ProgramPlace {
+    QString folder;
+    QString wayDown;
+};
+
+// The target's folder and its ancestors are walked up by their ".." entries,
+// as the system resolves them (a bind mount's ".." is the mount's parent, not
+// the parent of the folder it shows), and compared with the data folders and
+// with the top folders of the mounts that show a part of one.
+ProgramPlace programPlaceOf(const SaveTarget& target, const Installation& installation) {
     std::vector<Identity> way; // the target's folder, its parent, ... up to the root
     int at = ::openat(target.folderDescriptor(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
     struct stat entry;
@@ -186,9 +190,7 @@ QString dataFolderHolding(const SaveTarget& target, const Installation& installa
     if (at >= 0)
         ::close(at);
     const auto found = [&](const QString& name, int depth) {
-        if (below)
-            *below = lastSteps(target.folder(), depth);
-        return name;
+        return ProgramPlace{name, lastSteps(target.folder(), depth)};
     };
     std::vector<std::pair<Identity, QString>> dataFolders;
     for (const QString& data : installation.dataFolders)
@@ -202,7 +204,7 @@ QString dataFolderHolding(const SaveTarget& target, const Installation& installa
     for (int depth = 0; depth < int(way.size()); ++depth)
         if (const auto mount = shown.find(way[depth]); mount != shown.end())
             return found(mount->second, depth);
-    return QString();
+    return ProgramPlace{};
 }
 
 Error refusal(const QString& file, const char* what) {
@@ -241,10 +243,10 @@ QString shippedFileNamed(const struct stat& file, const Installation& installati
 // Every report is built from the templates, so a report written over one of
 // them would spoil every later report; the other files of the program are its
 // reference documents, workbook template, help programs and the program
-// itself, and whatever lies in a data folder (data, with below the way down
-// to the target's folder).
+// itself, and whatever lies in a data folder (place: where the target's
+// folder lies among them).
 void refuseProgramFile(const SaveTarget& target, const struct stat& file, const Installation& installation,
-                       const QString& data, const QString& below) {
+                       const ProgramPlace& place) {
     for (const QString& name : installation.templates)
         if (identityOf(name) == identityOf(file))
             throw refusal(name, "Το αρχείο %1 είναι πρότυπο του προγράμματος, από το οποίο συντίθεται κάθε "
@@ -252,8 +254,8 @@ void refuseProgramFile(const SaveTarget& target, const struct stat& file, const 
     QString programFile;
     if (identityOf(installation.program) == identityOf(file))
         programFile = installation.program;
-    else if (!data.isEmpty())
-        programFile = data + below + u'/' + QFile::decodeName(target.name());
+    else if (!place.folder.isEmpty())
+        programFile = place.folder + place.wayDown + u'/' + QFile::decodeName(target.name());
     else
         programFile = shippedFileNamed(file, installation);
     if (!programFile.isEmpty())
@@ -301,15 +303,15 @@ void refuseSpecial(const SaveTarget& target, const struct stat& file) {
 // Every rule of a save, applied to the target as it was resolved.
 void refuseUnsaveable(const SaveTarget& target, const Installation& installation) {
     const auto& file = target.existing();
-    QString below;
-    const QString data = dataFolderHolding(target, installation, &below);
+    const ProgramPlace place = programPlaceOf(target, installation);
     if (file && S_ISREG(file->st_mode))
-        refuseProgramFile(target, *file, installation, data, below);
+        refuseProgramFile(target, *file, installation, place);
     // A document written among the program's files would be taken for one of
     // them from then on, and could never be replaced.
-    if (!data.isEmpty())
-        throw refusal(data, "Ο φάκελος %1 είναι φάκελος του προγράμματος και δεν αποθηκεύεται σε αυτόν "
-                            "κανένα έγγραφο. Επιλέξτε άλλο φάκελο.");
+    if (!place.folder.isEmpty())
+        throw refusal(place.folder,
+                      "Ο φάκελος %1 είναι φάκελος του προγράμματος και δεν αποθηκεύεται σε αυτόν "
+                      "κανένα έγγραφο. Επιλέξτε άλλο φάκελο.");
     if (file && S_ISDIR(file->st_mode))
         throw NotSaved(target.path(), EISDIR);
     if (file)
