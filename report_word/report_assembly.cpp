@@ -97,9 +97,9 @@ void checkWordsFolder() {
 std::optional<office::SaveTarget> reportTarget(const QString& report) {
     office::SaveTarget target = office::checkSave(report, programFiles());
     checkWordsFolder();
-    // Asked once the save may go ahead, and before anything is written.
     if (!target.existing())
         return target;
+    // Asked once the save may go ahead, and before anything is written.
     const office::SaveTarget::Look asked = target.look();
     if (messages::question(
             QStringLiteral("Το αρχείο %1 υπάρχει ήδη. Να αντικατασταθεί;").arg(desktop::quoted(report))) ==
