@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -71,17 +72,61 @@ QByteArray unescaped(const QByteArray& field) {
     return path;
 }
 
+// The whole of a file the system makes as it is read (its size is not known
+// before); empty when it cannot be read.
+QByteArray systemList(const char* path) {
+    QByteArray text;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    char buffer[16384];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        text.append(buffer, got);
+    }
+    ::close(fd);
+    return text;
+}
+
 std::vector<MountShown> mountsShown() {
     std::vector<MountShown> mounts;
-    QFile list(QStringLiteral("/proc/self/mountinfo"));
-    if (!list.open(QIODevice::ReadOnly))
-        return mounts;
-    for (const QByteArray& line : list.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() >= 5)
-            mounts.push_back({fields[2], unescaped(fields[3]), unescaped(fields[4])});
+    const QByteArray list = systemList("/proc/self/mountinfo");
+    for (qsizetype line = 0; line < list.size();) {
+        qsizetype end = list.indexOf('\n', line);
+        if (end < 0)
+            end = list.size();
+        // The fields the mount's line begins with: its number, its parent's,
+        // then the three wanted here.
+        qsizetype at[6] = {line};
+        int fields = 1;
+        for (; fields < 6; ++fields) {
+            const qsizetype space = list.indexOf(' ', at[fields - 1]);
+            if (space < 0 || space >= end)
+                break;
+            at[fields] = space + 1;
+        }
+        const auto field = [&](int i) { return list.mid(at[i], at[i + 1] - 1 - at[i]); };
+        if (fields == 6)
+            mounts.push_back({field(2), unescaped(field(3)), unescaped(field(4))});
+        line = end + 1;
     }
     return mounts;
+}
+
+// The system's own name for the folder at path, as the mount list names
+// folders; empty where it cannot tell.
+QByteArray systemNameOf(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    char name[PATH_MAX];
+    const std::string entry = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t size = ::readlink(entry.c_str(), name, sizeof name);
+    ::close(fd);
+    return size > 0 && size < ssize_t(sizeof name) && name[0] == '/' ? QByteArray(name, size) : QByteArray();
 }
 
 // Whether path is folder or lies inside it.
@@ -106,10 +151,9 @@ std::map<Region, QString> dataRegions(const Installation& installation,
                                       const std::vector<MountShown>& mounts) {
     std::map<Region, QString> regions;
     for (const QString& data : installation.dataFolders) {
-        char real[PATH_MAX];
-        if (!::realpath(QFile::encodeName(data).constData(), real))
+        const QByteArray folder = systemNameOf(data);
+        if (folder.isEmpty())
             continue;
-        const QByteArray folder(real);
         const MountShown* holding = nullptr;
         for (const MountShown& mount : mounts)
             if (within(folder, mount.point) && (!holding || mount.point.size() >= holding->point.size()))
@@ -240,6 +284,20 @@ QString shippedFileNamed(const struct stat& file, const Installation& installati
     return QString();
 }
 
+// Whether the file at the target's name may be one that lies elsewhere too:
+// one of its other names (a hard link) or a file bound there. Where the
+// system cannot tell of a bound file, it may be.
+bool mayBeShownElsewhere(const SaveTarget& target, const struct stat& file) {
+    if (file.st_nlink > 1)
+        return true;
+    struct statx entry;
+    if (::statx(target.folderDescriptor(), target.name().constData(),
+                AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_TYPE, &entry) != 0 ||
+        !(entry.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT))
+        return true;
+    return entry.stx_attributes & STATX_ATTR_MOUNT_ROOT;
+}
+
 // Every report is built from the templates, so a report written over one of
 // them would spoil every later report; the other files of the program are its
 // reference documents, workbook template, help programs and the program
@@ -256,7 +314,7 @@ void refuseProgramFile(const SaveTarget& target, const struct stat& file, const 
         programFile = installation.program;
     else if (!place.folder.isEmpty())
         programFile = place.folder + place.wayDown + u'/' + QFile::decodeName(target.name());
-    else
+    else if (mayBeShownElsewhere(target, file))
         programFile = shippedFileNamed(file, installation);
     if (!programFile.isEmpty())
         throw refusal(programFile, "Το αρχείο %1 είναι αρχείο του προγράμματος και δεν αντικαθίσταται. Δώστε "

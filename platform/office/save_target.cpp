@@ -1,7 +1,6 @@
 // Where a save writes: the path resolved step by step, as the system resolves it.
 #include "save_target.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -117,34 +116,35 @@ bool sameContentStamp(const struct stat& a, const struct stat& b) {
 
 // Files up to this size are read whole when the user is asked about them, to
 // tell afterwards whether their bytes changed.
-constexpr off_t mostDigested = 8 << 20;
+constexpr off_t mostKept = 4 << 20;
 
-// A digest of the bytes of the regular file at name in the folder, as it
-// stands now; none where no regular file the user may read stands there, or
-// one larger than mostDigested.
-std::optional<QByteArray> digestOf(int folder, const QByteArray& name) {
+// The bytes of the regular file at name in the folder, as it stands now; none
+// where no regular file the user may read stands there, or one larger than
+// mostKept.
+std::optional<QByteArray> bytesOf(int folder, const QByteArray& name) {
     const int fd =
         ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    std::optional<QByteArray> digest;
+    std::optional<QByteArray> bytes;
     struct stat file;
-    if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && file.st_size <= mostDigested) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        char buffer[65536];
-        ssize_t got;
-        while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+    if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && file.st_size <= mostKept) {
+        // One byte more than it holds, to see it grow meanwhile.
+        QByteArray read(file.st_size + 1, Qt::Uninitialized);
+        qsizetype size = 0;
+        ssize_t got = 0;
+        while (size < read.size() && (got = ::read(fd, read.data() + size, read.size() - size)) != 0) {
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
                 break;
-            hash.addData(QByteArrayView(buffer, got));
+            size += got;
         }
-        if (got == 0)
-            digest = hash.result();
+        if (got >= 0 && size <= file.st_size)
+            bytes = read.left(size);
     }
     ::close(fd);
-    return digest;
+    return bytes;
 }
 
 // The steps of a path still to be taken, the next one last: folders' names,
@@ -357,18 +357,18 @@ bool SaveTarget::keptForAnotherUser() const {
 }
 
 SaveTarget::Look SaveTarget::look() const {
-    return Look{*existing_, digestOf(folderFd, name_)};
+    return Look{*existing_, bytesOf(folderFd, name_)};
 }
 
 bool SaveTarget::holdsUnchanged(const Look& look) const {
     if (!existing_ || !sameContentStamp(*existing_, look.file) ||
         (keepsFileNumbers(folderFd) && !sameFile(*existing_, look.file)))
         return false;
-    if (!look.digest)
+    if (!look.bytes)
         return true;
     // A file the user may no longer read is told by what the system keeps of it.
-    const auto now = digestOf(folderFd, name_);
-    return !now || *now == *look.digest;
+    const auto now = bytesOf(folderFd, name_);
+    return !now || *now == *look.bytes;
 }
 
 void SaveTarget::refuseFolder(int error) const {

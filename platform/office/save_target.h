@@ -78,7 +78,7 @@ public:
     // it is still the same file with the same content.
     struct Look {
         struct stat file;
-        std::optional<QByteArray> digest; // of a small file's bytes, where they could be read
+        std::optional<QByteArray> bytes; // a small file's, where they could be read
     };
     Look look() const;
     // Whether what this target found at its name is the file look saw,
