@@ -31,8 +31,8 @@ namespace {
 // The folder chosen and the name typed that reach `file` (a path in the program
 // folder) along `route`: chosen in its own folder, through "..", through a link
 // to its folder, as a link or a hard link of the user's to it, or through a
-// bind mount of its folder (which `mount` then holds; skipped where none can be
-// made).
+// bind mount of its folder or of itself over a file of the user's (which
+// `mount` then holds; skipped where none can be made).
 void routeTo(const QString& file, const QString& route, const QString& reports, QString& folder,
              QString& name, std::optional<testsupport::BindMount>& mount) {
     const QFileInfo info(file);
@@ -55,6 +55,12 @@ void routeTo(const QString& file, const QString& route, const QString& reports, 
     } else if (route == "folder link") {
         folder = reports + QStringLiteral("/πρότυπα");
         QVERIFY(QFile::link(info.absolutePath(), folder));
+    } else if (route == "file bind mount") {
+        folder = reports;
+        name = QStringLiteral("δική μου");
+        mount.emplace(file, reports + u'/' + name + ".doc");
+        if (!mount->refusal.isEmpty())
+            QSKIP(qPrintable(mount->refusal));
     } else if (route == "file link") {
         folder = reports;
         name = QStringLiteral("δική μου");
@@ -65,7 +71,7 @@ void routeTo(const QString& file, const QString& route, const QString& reports, 
 // Whether the route's folder is the user's own (a link or a hard link of the
 // user's lies in it), not the program's file's folder.
 bool userFolder(const QString& route) {
-    return route == "file link" || route == "hard link";
+    return route == "file link" || route == "hard link" || route == "file bind mount";
 }
 
 } // namespace
@@ -202,6 +208,8 @@ private slots:
                                                     << "hard link";
         QTest::newRow("a reference PDF, file link") << "files/fek1666.pdf"
                                                     << "file link";
+        QTest::newRow("a reference PDF, bound over a file of the user's") << "files/fek1666.pdf"
+                                                                          << "file bind mount";
         QTest::newRow("workbook template, file link") << "excel_print/Radiation_report.XLS"
                                                       << "file link";
         QTest::newRow("a help program, file link") << "exes/studydesk"
