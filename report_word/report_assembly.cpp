@@ -67,27 +67,49 @@ office::SaveTarget descriptionTarget() {
 void checkWordsFolder() {
     const QString words = programPath("/words");
     const QString description = desktop::quoted(programPath(descriptionTemplate));
-    int error;
+    office::Replaceability here;
     try {
-        const office::SaveTarget target = descriptionTarget();
-        if (target.keptForAnotherUser())
-            throw word::Error(
-                QStringLiteral("Το πρότυπο της περιγραφής %1 ανήκει σε άλλον χρήστη, και ο φάκελος %2 του "
-                               "προγράμματος είναι κοινόχρηστος φάκελος που φυλάσσει τα αρχεία κάθε χρήστη "
-                               "(sticky): μόνο ο χρήστης αυτός και ο κάτοχος του φακέλου μπορούν να "
-                               "αντικαταστήσουν το πρότυπο, που ξαναγράφεται σε κάθε αναφορά, γι' αυτό δεν "
-                               "μπορεί να συντεθεί αναφορά. Ο διαχειριστής της εγκατάστασης μπορεί να δώσει "
-                               "τον φάκελο σε μια ομάδα χρηστών χωρίς αυτή την ιδιότητα.")
-                    .arg(description, desktop::quoted(words)));
-        error = target.cannotCreate();
+        here = office::replaceableHere(descriptionTarget());
     } catch (const office::NotSaved& failure) {
-        error = failure.error;
+        here.folderError = failure.error; // words/ itself cannot be reached
     }
-    if (error)
-        throw word::Error(QStringLiteral("Ο φάκελος %1 του προγράμματος δεν δέχεται εγγραφή (%2). Σε αυτόν "
-                                         "ξαναγράφεται σε κάθε αναφορά το πρότυπο της περιγραφής %3, γι' "
-                                         "αυτό δεν μπορεί να συντεθεί αναφορά.")
-                              .arg(desktop::quoted(words), office::failureCause(error), description));
+    if (here.keptForAnotherUser)
+        throw word::Error(
+            QStringLiteral(
+                "Το πρότυπο της περιγραφής %1 ανήκει σε άλλον χρήστη, και ο φάκελος %2 του "
+                "προγράμματος είναι κοινόχρηστος φάκελος που φυλάσσει τα αρχεία κάθε χρήστη "
+                "(sticky): μόνο ο χρήστης αυτός και ο κάτοχος του φακέλου μπορούν να αντικαταστήσουν "
+                "το πρότυπο, που ξαναγράφεται σε κάθε αναφορά, γι' αυτό δεν μπορεί να συντεθεί "
+                "αναφορά. Ο "
+                "διαχειριστής της εγκατάστασης μπορεί να δώσει τον φάκελο σε μια ομάδα "
+                "χρηστών χωρίς αυτή την ιδιότητα.")
+                .arg(description, desktop::quoted(words)));
+    if (here.folderError)
+        throw word::Error(
+            QStringLiteral("Ο φάκελος %1 του προγράμματος δεν δέχεται εγγραφή (%2). Σε αυτόν "
+                           "ξαναγράφεται σε κάθε αναφορά το πρότυπο της περιγραφής %3, γι' "
+                           "αυτό δεν μπορεί να συντεθεί αναφορά.")
+                .arg(desktop::quoted(words), office::failureCause(here.folderError), description));
+}
+
+// Where the report is written, checked. Where a file stands at the report's
+// path, the user is asked first whether to replace it, and the answer is
+// about that file: the save is judged again as the path stands once the user
+// has answered. None when the user keeps the file.
+std::optional<office::SaveTarget> reportTarget(const QString& report) {
+    office::SaveTarget target = office::checkSave(report, programFiles());
+    checkWordsFolder();
+    if (!target.existing())
+        return target;
+    // Asked once the save may go ahead, and before anything is written.
+    const office::SaveTarget::Look asked = target.look();
+    if (messages::question(
+            QStringLiteral("Το αρχείο %1 υπάρχει ήδη. Να αντικατασταθεί;").arg(desktop::quoted(report))) ==
+        messages::Answer::No)
+        return std::nullopt;
+    office::SaveTarget answered = office::checkSaveAfterAnswer(report, programFiles(), asked);
+    checkWordsFolder();
+    return answered;
 }
 
 // A folder of the report's own under the temporary folder, where it is built:
@@ -242,18 +264,14 @@ Report createReport(const QString& folder, const QString& name) {
     std::unique_ptr<word::Application> word;
     try {
         checkFileName(name);
-        office::SaveTarget target = office::checkSave(report, programFiles());
-        checkWordsFolder();
-        // Asked once the save may go ahead, and before anything is written.
-        if (target.existing() &&
-            messages::question(QStringLiteral("Το αρχείο %1 υπάρχει ήδη. Να αντικατασταθεί;")
-                                   .arg(desktop::quoted(report))) == messages::Answer::No)
+        std::optional<office::SaveTarget> target = reportTarget(report);
+        if (!target)
             return Report::EarlierKept;
         const QString description = forms::textOf(forms::requiredControl<QWidget>(
             QStringLiteral("eisagwgh_meleths"), QStringLiteral("eisagwgh_txt")));
         const Workshop workshop;
         try {
-            word = assemble(workshop.draftOf(report), target, description);
+            word = assemble(workshop.draftOf(report), *target, description);
         } catch (const office::NotSaved& failure) {
             throw workshop.said(failure);
         }

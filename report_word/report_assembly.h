@@ -18,8 +18,10 @@ enum class Report {
 
 // Makes the report. Where a file already stands at the report path, the user
 // is asked first whether to replace it, once every rule of the save has let
-// it through. Unless made, nothing half-written is left at the report path and
-// a file that stood there before is there still.
+// it through; the answer is about that file, so a file changed or replaced
+// while the question is up is not replaced (Failed, said), and a name left
+// free meanwhile takes the report. Unless made, nothing half-written is left
+// at the report path and a file that stood there before is there still.
 Report createReport(const QString& folder, const QString& name);
 
 } // namespace report_word

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <memory>
 #include <optional>
+#include <sys/inotify.h>
 #include <unistd.h>
 #include <vector>
 
@@ -30,8 +31,8 @@ namespace {
 // The folder chosen and the name typed that reach `file` (a path in the program
 // folder) along `route`: chosen in its own folder, through "..", through a link
 // to its folder, as a link or a hard link of the user's to it, or through a
-// bind mount of its folder (which `mount` then holds; skipped where none can be
-// made).
+// bind mount of its folder or of itself over a file of the user's (which
+// `mount` then holds; skipped where none can be made).
 void routeTo(const QString& file, const QString& route, const QString& reports, QString& folder,
              QString& name, std::optional<testsupport::BindMount>& mount) {
     const QFileInfo info(file);
@@ -54,6 +55,12 @@ void routeTo(const QString& file, const QString& route, const QString& reports, 
     } else if (route == "folder link") {
         folder = reports + QStringLiteral("/πρότυπα");
         QVERIFY(QFile::link(info.absolutePath(), folder));
+    } else if (route == "file bind mount") {
+        folder = reports;
+        name = QStringLiteral("δική μου");
+        mount.emplace(file, reports + u'/' + name + ".doc");
+        if (!mount->refusal.isEmpty())
+            QSKIP(qPrintable(mount->refusal));
     } else if (route == "file link") {
         folder = reports;
         name = QStringLiteral("δική μου");
@@ -64,7 +71,7 @@ void routeTo(const QString& file, const QString& route, const QString& reports, 
 // Whether the route's folder is the user's own (a link or a hard link of the
 // user's lies in it), not the program's file's folder.
 bool userFolder(const QString& route) {
-    return route == "file link" || route == "hard link";
+    return route == "file link" || route == "hard link" || route == "file bind mount";
 }
 
 } // namespace
@@ -200,6 +207,8 @@ private slots:
                                                     << "hard link";
         QTest::newRow("a reference PDF, file link") << "files/fek1666.pdf"
                                                     << "file link";
+        QTest::newRow("a reference PDF, bound over a file of the user's") << "files/fek1666.pdf"
+                                                                          << "file bind mount";
         QTest::newRow("workbook template, file link") << "excel_print/Radiation_report.XLS"
                                                       << "file link";
         QTest::newRow("a help program, file link") << "exes/studydesk"
@@ -354,6 +363,169 @@ private slots:
         QCOMPARE(filesIn(share), QStringList{QStringLiteral("πρακτικά.doc")});
         QVERIFY(session.desktop.opened.isEmpty());
         QVERIFY(forms::isVisible(QStringLiteral("browse")));
+    }
+
+    // A share (a file system of its own) or a folder of files/ is seen again,
+    // where the user saves, by another way than the folders above it: the
+    // share mounted again, or one of its folders (or a folder of files/)
+    // bound there. A report there is refused all the same: named like a file
+    // there, as that file of the program's; under a new name, as joining the
+    // program's files, the folder named by its place under files/.
+    void aShareSeenAgainByAnotherWay_data() {
+        QTest::addColumn<QString>("shared");     // the folder under files/ that is seen again
+        QTest::addColumn<bool>("ownFileSystem"); // a share mounted at that folder
+        QTest::addColumn<QString>("bound");      // the folder of it bound where the user saves
+        QTest::addColumn<QString>("savedIn");    // the folder of that where the user saves
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refused"); // the program's file or folder named, under files/
+        QTest::newRow("a file in a folder of the share mounted again") << "κοινόχρηστο" << true << ""
+                                                                       << "/2025"
+                                                                       << "πρακτικά"
+                                                                       << "κοινόχρηστο/2025/πρακτικά.doc";
+        QTest::newRow("a new name in a folder of the share mounted again") << "κοινόχρηστο" << true << ""
+                                                                           << "/2025"
+                                                                           << "νέα μελέτη"
+                                                                           << "κοινόχρηστο";
+        QTest::newRow("a file of a folder of the share bound") << "κοινόχρηστο" << true << "/2025"
+                                                               << ""
+                                                               << "πρακτικά"
+                                                               << "κοινόχρηστο/2025/πρακτικά.doc";
+        QTest::newRow("a new name in a folder of the share bound") << "κοινόχρηστο" << true << "/2025"
+                                                                   << ""
+                                                                   << "νέα μελέτη"
+                                                                   << "κοινόχρηστο/2025";
+        QTest::newRow("a new name in a share mounted deeper") << "παλιά/κοινόχρηστο" << true << ""
+                                                              << ""
+                                                              << "νέα μελέτη"
+                                                              << "παλιά/κοινόχρηστο";
+        QTest::newRow("a file of a folder of files/ bound") << "παλιά" << false << "/2025"
+                                                            << ""
+                                                            << "πρακτικά"
+                                                            << "παλιά/2025/πρακτικά.doc";
+        QTest::newRow("a new name in a folder of files/ bound") << "παλιά" << false << "/2025"
+                                                                << ""
+                                                                << "νέα μελέτη"
+                                                                << "παλιά/2025";
+    }
+    void aShareSeenAgainByAnotherWay() {
+        QFETCH(QString, shared);
+        QFETCH(bool, ownFileSystem);
+        QFETCH(QString, bound);
+        QFETCH(QString, savedIn);
+        QFETCH(QString, name);
+        QFETCH(QString, refused);
+        testsupport::Session session;
+        testsupport::ReportProgram program;
+        testsupport::typeStudy();
+        const QString files = program.folder + QStringLiteral("/files");
+        const QString share = files + u'/' + shared;
+        QVERIFY(QDir().mkpath(share));
+        std::optional<testsupport::TmpfsMount> mounted;
+        if (ownFileSystem) {
+            mounted.emplace(share);
+            if (!mounted->refusal.isEmpty())
+                QSKIP(qPrintable(mounted->refusal));
+        }
+        QVERIFY(QDir().mkpath(share + QStringLiteral("/2025")));
+        const QString minutes = share + QStringLiteral("/2025/πρακτικά.doc");
+        const QByteArray minutesBytes = "τα πρακτικά της ομάδας";
+        testsupport::writeFile(minutes, minutesBytes);
+        const QString again = program.reports + QStringLiteral("/κοινόχρηστο");
+        const testsupport::BindMount mountedAgain(share + bound, again);
+        if (!mountedAgain.refusal.isEmpty())
+            QSKIP(qPrintable(mountedAgain.refusal));
+
+        browse* window = testsupport::saveAsWindow(again + savedIn, name);
+        window->create_report->click();
+        session.settle();
+
+        const QString refusal =
+            refused.endsWith(QStringLiteral(".doc"))
+                ? QStringLiteral("Το αρχείο «%1/%2» είναι αρχείο του προγράμματος και δεν αντικαθίσταται. "
+                                 "Δώστε άλλο όνομα ή επιλέξτε άλλο φάκελο.")
+                : QStringLiteral("Ο φάκελος «%1/%2» είναι φάκελος του προγράμματος και δεν αποθηκεύεται σε "
+                                 "αυτόν κανένα έγγραφο. Επιλέξτε άλλο φάκελο.");
+        QCOMPARE(session.messages.shown,
+                 testsupport::onlyMessage(messages::Icon::Critical,
+                                          QStringLiteral("Η αναφορά «%1%2/%3.doc» δεν δημιουργήθηκε.\n%4")
+                                              .arg(again, savedIn, name, refusal.arg(files, refused))));
+        QCOMPARE(readFile(minutes), minutesBytes);
+        QCOMPARE(filesIn(share + QStringLiteral("/2025")), QStringList{QStringLiteral("πρακτικά.doc")});
+        QVERIFY(session.desktop.opened.isEmpty());
+        QVERIFY(forms::isVisible(QStringLiteral("browse")));
+    }
+
+    // A report looks at no folder under the data folders: not a folder of
+    // files/ with many files in it, nor a share mounted there, which may be
+    // slow or unreachable. Every way a report is checked (a new name, a name
+    // that is asked about, a name refused as a file of the program's) is made
+    // while every opening and reading of those folders is watched.
+    void noFolderUnderTheDataFoldersIsOpened() {
+        testsupport::Session session;
+        testsupport::ReportProgram program;
+        testsupport::typeStudy();
+        const QString files = program.folder + QStringLiteral("/files");
+        const QString old = files + QStringLiteral("/παλιές μελέτες");
+        const QString share = files + QStringLiteral("/κοινόχρηστο");
+        QVERIFY(QDir().mkpath(old + QStringLiteral("/2024")));
+        for (int i = 0; i < 500; ++i)
+            testsupport::writeFile(old + QStringLiteral("/μελέτη %1.doc").arg(i), "μια παλιά μελέτη");
+        const testsupport::TmpfsMount mounted(share);
+        if (!mounted.refusal.isEmpty())
+            QSKIP(qPrintable(mounted.refusal));
+        QVERIFY(QDir().mkpath(share + QStringLiteral("/2025")));
+        const QString again = program.reports + QStringLiteral("/κοινόχρηστο");
+        const testsupport::BindMount mountedAgain(share, again);
+        if (!mountedAgain.refusal.isEmpty())
+            QSKIP(qPrintable(mountedAgain.refusal));
+        const QString mine = program.reports + QStringLiteral("/οδηγία.doc");
+        QCOMPARE(::link(QFile::encodeName(files + QStringLiteral("/fek1666.pdf")).constData(),
+                        QFile::encodeName(mine).constData()),
+                 0);
+        testsupport::writeFile(program.reports + QStringLiteral("/Μελέτη Πάτρας.doc"),
+                               "η αναφορά της περασμένης εβδομάδας");
+
+        const int watcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watcher >= 0);
+        for (const QString& folder :
+             {old, old + QStringLiteral("/2024"), share, share + QStringLiteral("/2025")})
+            QVERIFY(::inotify_add_watch(watcher, QFile::encodeName(folder).constData(),
+                                        IN_OPEN | IN_ACCESS) >= 0);
+        const QStringList names = {QStringLiteral("νέα μελέτη"), QStringLiteral("Μελέτη Πάτρας"),
+                                   QStringLiteral("οδηγία"), QStringLiteral("νέα μελέτη")};
+        const QStringList folders = {program.reports, program.reports, program.reports, again};
+        // The save-as window lists the folder it shows as it opens: only the
+        // press of "Create report" is watched.
+        const auto watched = [&] {
+            char events[4096];
+            ssize_t all = 0;
+            for (ssize_t got; (got = ::read(watcher, events, sizeof events)) > 0;)
+                all += got;
+            return all;
+        };
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            browse* window = testsupport::saveAsWindow(folders[i], names[i]);
+            watched();
+            window->create_report->click();
+            session.settle();
+            QCOMPARE(watched(), ssize_t(0)); // not one opening or reading
+        }
+        ::close(watcher);
+
+        QCOMPARE(session.messages.asked.size(), 1);
+        QCOMPARE(session.desktop.opened,
+                 QStringList({program.reports + QStringLiteral("/νέα μελέτη.doc"),
+                              program.reports + QStringLiteral("/Μελέτη Πάτρας.doc")}));
+        QCOMPARE(
+            session.messages.texts(),
+            QStringList({QStringLiteral("Η αναφορά «%1» δεν δημιουργήθηκε.\nΤο αρχείο «%2/fek1666.pdf» είναι "
+                                        "αρχείο του προγράμματος και δεν αντικαθίσταται. Δώστε άλλο όνομα ή "
+                                        "επιλέξτε άλλο φάκελο.")
+                             .arg(mine, files),
+                         QStringLiteral("Η αναφορά «%1/νέα μελέτη.doc» δεν δημιουργήθηκε.\nΟ φάκελος «%2» "
+                                        "είναι φάκελος του προγράμματος και δεν αποθηκεύεται σε αυτόν κανένα "
+                                        "έγγραφο. Επιλέξτε άλλο φάκελο.")
+                             .arg(again, share)}));
     }
 
     // Every user of a shared installation may write its words/ folder, since

@@ -56,7 +56,7 @@ bool hasCapability(int capability) {
 // A sticky folder keeps each user's files for that user: a name in it is
 // replaced or removed only by the file's owner, the folder's owner, or one
 // who may act as any owner.
-bool keptFrom(const struct stat& folder, const struct stat& file) {
+bool keptFromThisUser(const struct stat& folder, const struct stat& file) {
     const uid_t me = ::geteuid();
     return (folder.st_mode & S_ISVTX) && file.st_uid != me && folder.st_uid != me &&
            !hasCapability(CAP_FOWNER);
@@ -112,6 +112,39 @@ bool keepsFileNumbers(int folder) {
 bool sameContentStamp(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT) && a.st_size == b.st_size &&
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Files up to this size are read whole when the user is asked about them, to
+// tell afterwards whether their bytes changed.
+constexpr off_t mostKept = 4 << 20;
+
+// The bytes of the regular file at name in the folder, as it stands now; none
+// where no regular file the user may read stands there, or one larger than
+// mostKept.
+std::optional<QByteArray> bytesOf(int folder, const QByteArray& name) {
+    const int fd =
+        ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<QByteArray> bytes;
+    struct stat file;
+    if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && file.st_size <= mostKept) {
+        // One byte more than it holds, to see it grow meanwhile.
+        QByteArray read(file.st_size + 1, Qt::Uninitialized);
+        qsizetype size = 0;
+        ssize_t got = 0;
+        while (size < read.size() && (got = ::read(fd, read.data() + size, read.size() - size)) != 0) {
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                break;
+            size += got;
+        }
+        if (got >= 0 && size <= file.st_size)
+            bytes = read.left(size);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 // The steps of a path still to be taken, the next one last: folders' names,
@@ -320,7 +353,22 @@ int SaveTarget::cannotCreate() const {
 
 bool SaveTarget::keptForAnotherUser() const {
     struct stat folder;
-    return existing_ && ::fstat(folderFd, &folder) == 0 && keptFrom(folder, *existing_);
+    return existing_ && ::fstat(folderFd, &folder) == 0 && keptFromThisUser(folder, *existing_);
+}
+
+SaveTarget::Look SaveTarget::look() const {
+    return Look{*existing_, bytesOf(folderFd, name_)};
+}
+
+bool SaveTarget::holdsUnchanged(const Look& look) const {
+    if (!existing_ || !sameContentStamp(*existing_, look.file) ||
+        (keepsFileNumbers(folderFd) && !sameFile(*existing_, look.file)))
+        return false;
+    if (!look.bytes)
+        return true;
+    // A file the user may no longer read is told by what the system keeps of it.
+    const auto now = bytesOf(folderFd, name_);
+    return !now || *now == *look.bytes;
 }
 
 void SaveTarget::refuseFolder(int error) const {
@@ -329,7 +377,7 @@ void SaveTarget::refuseFolder(int error) const {
     throw linkToRefusingFolder(link_, folder(), error);
 }
 
-bool SaveTarget::isExisting(const struct stat& now) const {
+bool SaveTarget::isSameFileAsFound(const struct stat& now) const {
     return existing_ &&
            (keepsFileNumbers(folderFd) ? sameFile(now, *existing_) : sameContentStamp(now, *existing_));
 }
@@ -340,7 +388,7 @@ void SaveTarget::checkUnchanged() const {
     const int error = there ? 0 : errno;
     if (error != 0 && error != ENOENT)
         throw NotSaved(path_, error);
-    if (existing_ ? !there || !isExisting(now) : there)
+    if (existing_ ? !there || !isSameFileAsFound(now) : there)
         throw changedMeanwhile(
             QStringLiteral("Στη θέση του αρχείου %1 μπήκε, όσο γραφόταν το έγγραφο, άλλο αρχείο ή σύνδεσμος")
                 .arg(quoted(file())),

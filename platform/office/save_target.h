@@ -73,6 +73,20 @@ public:
     // keeps each user's files (sticky): the system lets none but its owner and
     // the folder's replace it.
     bool keptForAnotherUser() const;
+    // What stands at the name (existing() must hold it), as the user is shown
+    // it when asked whether to replace it: enough to tell afterwards whether
+    // it is still the same file with the same content.
+    struct Look {
+        struct stat file;
+        std::optional<QByteArray> bytes; // a small file's, where they could be read
+    };
+    Look look() const;
+    // Whether what this target found at its name is the file look saw,
+    // unchanged: the same file (by device and inode, where the file system
+    // keeps them), of the same size and modification time, and of the same
+    // bytes where both looks could read them (a stick's driver may keep no
+    // modification time for a file rewritten in place).
+    bool holdsUnchanged(const Look& look) const;
     // The folder cannot take the file (an errno value): told of the path, or,
     // where a link leads there, of the folder and the link.
     [[noreturn]] void refuseFolder(int error) const;
@@ -109,9 +123,9 @@ private:
     // was put in their place in between, by another program or user, that the
     // checks never saw.
     void checkUnchanged() const;
-    // Whether now is what stands at the name, as this folder's file system
-    // tells its files apart.
-    bool isExisting(const struct stat& now) const;
+    // Whether now is the file found at the name (or the one this target
+    // wrote), as this folder's file system tells its files apart.
+    bool isSameFileAsFound(const struct stat& now) const;
     // The mode a temporary file is made with.
     mode_t creationMode() const;
     [[noreturn]] void refuseTemporary(int error) const;

@@ -24,7 +24,12 @@ void show(Icon icon, const QString& text) {
 Answer question(const QString& text) {
     if (recorder) {
         recorder->asked.append(text);
-        return recorder->answers.isEmpty() ? Answer::Yes : recorder->answers.takeFirst();
+        if (recorder->answers.isEmpty())
+            return Answer::Yes;
+        const Reply reply = recorder->answers.takeFirst();
+        if (reply.meanwhile)
+            reply.meanwhile();
+        return reply.answer;
     }
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text);
     QPushButton* yes = box.addButton(QStringLiteral("Ναι"), QMessageBox::YesRole);

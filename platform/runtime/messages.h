@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <exception>
+#include <functional>
 
 namespace messages {
 
@@ -26,6 +27,17 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
+// An answer a test queues for a question, and what happens while the question
+// is up: meanwhile, if set, runs when the question is asked, before it is
+// answered.
+struct Reply {
+    Reply(Answer answer, std::function<void()> meanwhile = {})
+        : answer(answer)
+        , meanwhile(std::move(meanwhile)) {}
+    Answer answer;
+    std::function<void()> meanwhile;
+};
+
 // While a recorder lives, messages and questions are kept here instead of
 // being shown: after a message the caller goes on as if the user had pressed
 // OK, and a question gets the next of the answers queued (with none left,
@@ -38,7 +50,7 @@ public:
     Recorder& operator=(const Recorder&) = delete;
     QList<Shown> shown;
     QStringList asked;
-    QList<Answer> answers;
+    QList<Reply> answers;
     QStringList texts() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cerrno>
@@ -101,7 +102,11 @@ bool Mount::mount(const char* source, const QString& at, const char* type, unsig
                   const char* options) {
     if (!refusal.isEmpty())
         return false;
-    QDir().mkpath(at);
+    // A file is bound onto a file, anything else onto a folder.
+    if (!type && QFileInfo(QFile::decodeName(source)).isFile())
+        QFile(at).open(QIODevice::WriteOnly);
+    else
+        QDir().mkpath(at);
     if (::mount(source, QFile::encodeName(at).constData(), type, flags, options) != 0) {
         refusal =
             QStringLiteral("no %1 mount: %2")

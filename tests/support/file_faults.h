@@ -88,7 +88,7 @@ private:
     QString at;
 };
 
-// While alive, `folder` is seen at `at` too, as a bind mount shows it,
+// While alive, `folder` (or a file) is seen at `at` too, as a bind mount shows it,
 // read-only there when asked, with the mounts inside it when asked: a second
 // route to the same files that no link explains.
 class BindMount : public Mount {
