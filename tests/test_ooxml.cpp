@@ -506,14 +506,23 @@ private slots:
     // A part refused when parsed says the one thing wrong with it.
     void refusedPartsSayWhy_data() {
         QTest::addColumn<QByteArray>("xml");
-        QTest::addColumn<QString>("message"); // how it begins
+        QTest::addColumn<QString>("message");
         QTest::newRow("nested 2000 deep")
             << QByteArray("<a>").repeated(2000) + QByteArray("</a>").repeated(2000)
             << "Το τμήμα «word/document.xml» του αρχείου «πρότυπο.doc» έχει στοιχεία φωλιασμένα σε βάθος "
                "πάνω από 1000.";
         QTest::newRow("tags left open")
             << QByteArray("<w:document><w:body></w:document>")
-            << "Το τμήμα «word/document.xml» του αρχείου «πρότυπο.doc» δεν είναι έγκυρο XML (";
+            << "Το τμήμα «word/document.xml» του αρχείου «πρότυπο.doc» δεν είναι έγκυρο XML (ετικέτα τέλους "
+               "που δεν ταιριάζει με την ετικέτα αρχής της, ή στοιχείο που δεν κλείνει, θέση 22).";
+        QTest::newRow("an attribute without its value")
+            << QByteArray("<w:document w:x></w:document>")
+            << "Το τμήμα «word/document.xml» του αρχείου «πρότυπο.doc» δεν είναι έγκυρο XML (λάθος σε "
+               "χαρακτηριστικό στοιχείου, θέση 16).";
+        QTest::newRow("no element at all") // found at its end, 17 bytes in
+            << QByteArray("<!-- κενό -->")
+            << "Το τμήμα «word/document.xml» του αρχείου «πρότυπο.doc» δεν είναι έγκυρο XML (δεν έχει κανένα "
+               "στοιχείο, θέση 17).";
     }
     void refusedPartsSayWhy() {
         QFETCH(QByteArray, xml);
@@ -527,7 +536,7 @@ private slots:
         } catch (const ooxml::Error& e) {
             caught = e.message();
         }
-        QCOMPARE(caught.left(message.size()), message);
+        QCOMPARE(caught, message);
     }
 };
 

@@ -238,6 +238,33 @@ bool nestedTooDeep(const pugi::xml_node root) {
 
 } // namespace
 
+namespace {
+
+// What the XML parser found wrong, in the user's words.
+QString parseFault(pugi::xml_parse_status status) {
+    static const std::pair<pugi::xml_parse_status, const char*> faults[] = {
+        {pugi::status_out_of_memory, "δεν έφτασε η μνήμη για την ανάγνωσή του"},
+        {pugi::status_unrecognized_tag, "ετικέτα άγνωστου είδους"},
+        {pugi::status_bad_pi, "λάθος στη δήλωση XML ή σε οδηγία επεξεργασίας"},
+        {pugi::status_bad_comment, "λάθος σε σχόλιο"},
+        {pugi::status_bad_cdata, "λάθος σε τμήμα CDATA"},
+        {pugi::status_bad_doctype, "λάθος στη δήλωση τύπου εγγράφου (DOCTYPE)"},
+        {pugi::status_bad_pcdata, "λάθος σε κείμενο"},
+        {pugi::status_bad_start_element, "λάθος σε ετικέτα αρχής στοιχείου"},
+        {pugi::status_bad_attribute, "λάθος σε χαρακτηριστικό στοιχείου"},
+        {pugi::status_bad_end_element, "λάθος σε ετικέτα τέλους στοιχείου"},
+        {pugi::status_end_element_mismatch, "ετικέτα τέλους που δεν ταιριάζει με την ετικέτα αρχής της, ή "
+                                            "στοιχείο που δεν κλείνει"},
+        {pugi::status_no_document_element, "δεν έχει κανένα στοιχείο"},
+    };
+    for (const auto& [known, words] : faults)
+        if (status == known)
+            return QString::fromUtf8(words);
+    return QStringLiteral("σφάλμα ανάγνωσης αριθμός %1").arg(int(status));
+}
+
+} // namespace
+
 struct Package::Part {
     QString name;
     QByteArray bytes;
@@ -255,7 +282,7 @@ struct Package::Part {
             const pugi::xml_parse_result result = loadPart(*parsedDoc, bytes, parseOptions);
             if (!result)
                 throw Error(QStringLiteral("Το τμήμα %1 του αρχείου %2 δεν είναι έγκυρο XML (%3, θέση %4).")
-                                .arg(quotedPart(name), quoted(owner), QString::fromUtf8(result.description()))
+                                .arg(quotedPart(name), quoted(owner), parseFault(result.status))
                                 .arg(result.offset));
             if (nestedTooDeep(*parsedDoc))
                 throw Error(QStringLiteral("Το τμήμα %1 του αρχείου %2 έχει στοιχεία φωλιασμένα σε βάθος "
