@@ -19,6 +19,7 @@
 #include "study_test.h"
 #include "temp_folder.h"
 #include "window_helpers.h"
+#include "x_server.h"
 
 namespace {
 
@@ -215,8 +216,8 @@ class OpeningFilesTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-            QSKIP("needs an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
+        if (const QString why = testsupport::noXServer(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         app::setUpApplication();
         for (const char* name : {"αναφορά.doc", "Radiation_report.XLS", "παλιά αναφορά.pdf"}) {
             QFile file(existing.filePath(QString::fromUtf8(name)));

@@ -79,8 +79,8 @@ class WindowFramesX11Test : public QObject {
 
 private slots:
     void initTestCase() {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-            QSKIP("needs an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
+        if (const QString why = testsupport::noXServer(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         if (QStandardPaths::findExecutable(QStringLiteral("twm")).isEmpty())
             QSKIP("needs the window manager twm (scripts/setup.sh installs it)");
         app::setUpApplication();

@@ -51,8 +51,8 @@ class WindowPlacementX11Test : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-            QSKIP("needs an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
+        if (const QString why = testsupport::noXServer(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         app::setUpApplication();
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Asking the X server itself what it holds for a window, with the X utilities
 // (x11-utils), for the tests that run under Xvfb.
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -9,6 +10,14 @@
 #include <QWidget>
 
 namespace testsupport {
+
+// Why a test of what the window system shows cannot run here (it needs a real
+// X server); empty where it can.
+inline QString noXServer() {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        return QStringLiteral("needs an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
+    return QString();
+}
 
 // What an X utility prints, in UTF-8; a text in brackets when it does not answer.
 inline QString askTheXServer(const QString& program, const QStringList& arguments) {
