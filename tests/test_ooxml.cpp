@@ -5,11 +5,13 @@
 #include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "file_contents.h"
 #include "package_files.h"
 #include "platform/office/ooxml.h"
+#include "platform/office/read_file.h"
 #include "zip_bytes.h"
 
 using testsupport::filesIn;
@@ -476,6 +478,37 @@ private slots:
         QCOMPARE(
             caught,
             QStringLiteral("Το αρχείο «πρότυπο.doc» δεν είναι έγγραφο Office Open XML (%1).").arg(cause));
+    }
+
+    // A read never takes more than it was told the file holds: what stands
+    // beyond (a file that grew since it was looked at) is said, and none of it
+    // kept.
+    void readingStopsAtItsBound_data() {
+        QTest::addColumn<int>("size"); // what the file holds, in bytes
+        QTest::addColumn<int>("most");
+        QTest::addColumn<bool>("more");
+        QTest::newRow("an empty file") << 0 << 0 << false;
+        QTest::newRow("just what it may hold") << 100000 << 100000 << false;
+        QTest::newRow("a byte more") << 100001 << 100000 << true;
+        QTest::newRow("a byte beyond an empty file") << 1 << 0 << true;
+    }
+    void readingStopsAtItsBound() {
+        QFETCH(int, size);
+        QFETCH(int, most);
+        QFETCH(bool, more);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("grown.doc"));
+        QByteArray held(size, 'x');
+        for (int i = 0; i < size; i += 997)
+            held[i] = char('a' + i % 26); // no two chunks alike
+        writeFile(path, held);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const office::Reading read = office::readAtMost(fd, most);
+        ::close(fd);
+        QCOMPARE(read.error, 0);
+        QCOMPARE(read.more, more);
+        QCOMPARE(read.bytes, more ? QByteArray() : held);
     }
 
     // A file larger than any package the program reads is refused before it is

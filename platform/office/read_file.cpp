@@ -15,34 +15,6 @@ namespace office {
 
 namespace {
 
-// How a read of a whole file ended.
-enum class Read { Whole, Failed, TooLarge, Grew };
-
-// Reads the whole open file, of size bytes, into bytes; on Failed, error holds
-// the errno value. A file larger than any package is refused before a byte of
-// it is read, and one that grows while it is read is never read past the size
-// it had.
-Read readAll(int fd, off_t size, QByteArray& bytes, int& error) {
-    if (size > ooxml::Package::largestFile)
-        return Read::TooLarge;
-    bytes.reserve(qsizetype(size));
-    char chunk[64 * 1024];
-    while (true) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got == 0)
-            return Read::Whole;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return Read::Failed;
-        }
-        if (bytes.size() + got > size)
-            return Read::Grew;
-        bytes.append(chunk, got);
-    }
-}
-
 Error notFound(const QString& path, const QString& missing) {
     return Error(missing.arg(desktop::quoted(path)));
 }
@@ -53,6 +25,28 @@ Error notAFile(const QString& path, mode_t mode) {
 }
 
 } // namespace
+
+Reading readAtMost(int fd, qsizetype most) {
+    Reading reading;
+    char chunk[64 * 1024];
+    while (true) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got == 0)
+            return reading;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            reading.error = errno;
+            return reading;
+        }
+        if (reading.bytes.size() + got > most) {
+            reading.bytes.clear();
+            reading.more = true;
+            return reading;
+        }
+        reading.bytes.append(chunk, got);
+    }
+}
 
 void checkFileAt(const QString& path, const QString& missing) {
     struct stat file;
@@ -83,24 +77,28 @@ QByteArray readFile(const QString& path) {
     }
     if (!error)
         error = diskFaultAt(DiskStep::Read, path);
-    QByteArray bytes;
-    Read read = Read::Failed;
-    if (!error)
-        read = readAll(fd, file.st_size, bytes, error);
+    // A file larger than any package is refused before a byte of it is read,
+    // and one that grows while it is read is never read past the size it had.
+    const bool tooLarge = !error && file.st_size > ooxml::Package::largestFile;
+    Reading read;
+    if (!error && !tooLarge)
+        read = readAtMost(fd, qsizetype(file.st_size));
     if (fd >= 0)
         ::close(fd);
-    if (read == Read::TooLarge)
+    if (tooLarge)
         throw Error(QStringLiteral("Το αρχείο %1 δεν ανοίγει: είναι μεγαλύτερο από %2 MB, και κανένα έγγραφο "
                                    "που διαβάζει το πρόγραμμα δεν είναι τόσο μεγάλο.")
                         .arg(desktop::quoted(path))
                         .arg(ooxml::Package::largestFile >> 20));
-    if (read == Read::Grew)
+    if (read.more)
         throw Error(QStringLiteral("Το αρχείο %1 δεν διαβάζεται (άλλαζε όσο διαβαζόταν).")
                         .arg(desktop::quoted(path)));
+    if (!error)
+        error = read.error;
     if (error)
         throw Error(QStringLiteral("Το αρχείο %1 δεν διαβάζεται (%2).")
                         .arg(desktop::quoted(path), readingCause(error)));
-    return bytes;
+    return read.bytes;
 }
 
 } // namespace office

@@ -12,6 +12,17 @@ namespace office {
 // (ooxml::Package::largestFile).
 QByteArray readFile(const QString& path);
 
+// What an open file holds, read to its end from where it stands, but never
+// more than most bytes: error is the errno value of a failed read, or 0; more
+// says that the file held more than most (it grew, or it is larger than
+// wanted), and bytes then holds none of it.
+struct Reading {
+    QByteArray bytes;
+    int error = 0;
+    bool more = false;
+};
+Reading readAtMost(int fd, qsizetype most);
+
 // Throws office::Error, as readFile does, when nothing stands at path (told
 // by missing, with %1 for the quoted path) or what stands there is no file;
 // looks at it without opening it.

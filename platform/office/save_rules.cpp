@@ -17,6 +17,7 @@
 
 #include "office_error.h"
 #include "platform/desktop/file_names.h"
+#include "read_file.h"
 
 namespace office {
 
@@ -75,20 +76,13 @@ QByteArray unescaped(const QByteArray& field) {
 // The whole of a file the system makes as it is read (its size is not known
 // before); empty when it cannot be read.
 QByteArray systemList(const char* path) {
-    QByteArray text;
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return text;
-    char buffer[16384];
-    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            break;
-        text.append(buffer, got);
-    }
+        return QByteArray();
+    constexpr qsizetype mostListed = 64 << 20; // far beyond any system's mounts
+    Reading read = readAtMost(fd, mostListed);
     ::close(fd);
-    return text;
+    return read.error ? QByteArray() : std::move(read.bytes);
 }
 
 std::vector<MountShown> mountsShown() {

@@ -19,6 +19,7 @@
 #include "disk_fault.h"
 #include "office_error.h"
 #include "platform/desktop/file_names.h"
+#include "read_file.h"
 
 namespace office {
 
@@ -129,19 +130,10 @@ std::optional<QByteArray> bytesOf(int folder, const QByteArray& name) {
     std::optional<QByteArray> bytes;
     struct stat file;
     if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && file.st_size <= mostKept) {
-        // One byte more than it holds, to see it grow meanwhile.
-        QByteArray read(file.st_size + 1, Qt::Uninitialized);
-        qsizetype size = 0;
-        ssize_t got = 0;
-        while (size < read.size() && (got = ::read(fd, read.data() + size, read.size() - size)) != 0) {
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                break;
-            size += got;
-        }
-        if (got >= 0 && size <= file.st_size)
-            bytes = read.left(size);
+        // What it holds beyond its size it took meanwhile.
+        Reading read = readAtMost(fd, qsizetype(file.st_size));
+        if (!read.error && !read.more)
+            bytes = std::move(read.bytes);
     }
     ::close(fd);
     return bytes;

@@ -23,6 +23,18 @@
 
 namespace office {
 
+namespace {
+
+// Whether the system keeps the file or folder at name in dir (statx's flags)
+// by the attribute (chattr's, as statx names it: STATX_ATTR_APPEND, ...).
+bool hasAttribute(int dir, const char* name, int flags, unsigned long long attribute) {
+    struct statx found {};
+    return ::statx(dir, name, flags, 0, &found) == 0 && (found.stx_attributes_mask & attribute) &&
+           (found.stx_attributes & attribute);
+}
+
+} // namespace
+
 // The file a save writes, before it takes the target's name: where the file
 // system can, an unnamed file of the folder (O_TMPFILE), which nothing can
 // open and which vanishes with its descriptor; elsewhere a file of a name of
@@ -119,9 +131,7 @@ private:
 
     // Whether the folder lets names be added and none removed (chattr +a).
     static bool keepsEveryName(int folder) {
-        struct statx entry;
-        return ::statx(folder, "", AT_EMPTY_PATH, 0, &entry) == 0 &&
-               (entry.stx_attributes_mask & STATX_ATTR_APPEND) && (entry.stx_attributes & STATX_ATTR_APPEND);
+        return hasAttribute(folder, "", AT_EMPTY_PATH, STATX_ATTR_APPEND);
     }
 };
 
@@ -218,14 +228,10 @@ QString attributeRefusal(int folder, const QByteArray& name) {
          "ο φάκελος δέχεται μόνο νέα αρχεία και δεν επιτρέπει να μετονομαστεί, να αντικατασταθεί ή να "
          "αφαιρεθεί κανένα αρχείο του (append-only)"},
     };
-    for (const Kept& k : kept) {
-        struct statx found {};
-        const bool known = k.ofFolder
-                               ? ::statx(folder, "", AT_EMPTY_PATH, 0, &found) == 0
-                               : ::statx(folder, name.constData(), AT_SYMLINK_NOFOLLOW, 0, &found) == 0;
-        if (known && (found.stx_attributes_mask & k.attribute) && (found.stx_attributes & k.attribute))
+    for (const Kept& k : kept)
+        if (k.ofFolder ? hasAttribute(folder, "", AT_EMPTY_PATH, k.attribute)
+                       : hasAttribute(folder, name.constData(), AT_SYMLINK_NOFOLLOW, k.attribute))
             return QString::fromUtf8(k.cause);
-    }
     return QString();
 }
 
