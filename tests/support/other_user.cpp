@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +38,39 @@ bool inGroup(const passwd& user, gid_t group) {
 
 bool run(const QString& program, const QStringList& arguments) {
     return QProcess::execute(program, arguments) == 0;
+}
+
+// This program, and the leak checker's suppressions it is told to read,
+// copied once to a folder under the temporary folder that every user may pass
+// through: where it was built may be a folder only its builder may enter (a
+// clone made by mktemp -d). The copy stays until this program ends.
+struct ReachableCopy {
+    QString program;
+    QString leakOptions; // LSAN_OPTIONS naming the copied suppressions
+};
+
+const ReachableCopy& reachableCopy() {
+    static QTemporaryDir folder;
+    static const ReachableCopy copy = [] {
+        ReachableCopy made;
+        const auto reachable = [](const QString& from, const QString& to) {
+            QFile::copy(from, to);
+            QFile::setPermissions(to, QFileInfo(from).permissions() | QFile::ReadOther);
+            return to;
+        };
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+        made.program =
+            reachable(QCoreApplication::applicationFilePath(),
+                      folder.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+        made.leakOptions = qEnvironmentVariable("LSAN_OPTIONS");
+        const QRegularExpression suppressions(QStringLiteral("suppressions=([^:]+)"));
+        if (const QRegularExpressionMatch found = suppressions.match(made.leakOptions); found.hasMatch())
+            made.leakOptions.replace(
+                found.capturedStart(1), found.capturedLength(1),
+                reachable(found.captured(1), folder.filePath(QStringLiteral("lsan.supp"))));
+        return made;
+    }();
+    return copy;
 }
 
 } // namespace
@@ -87,6 +122,9 @@ QString asUser(const User& user, const QString& function,
     variables.insert(QString::fromLatin1(startedMark), QStringLiteral("1"));
     // Qt's runtime folder would be the superuser's, which the user may not use.
     variables.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const ReachableCopy& copy = reachableCopy();
+    if (!copy.leakOptions.isEmpty())
+        variables.insert(QStringLiteral("LSAN_OPTIONS"), copy.leakOptions);
     for (const auto& [name, value] : environment)
         variables.insert(name, value);
     QProcess process;
@@ -102,7 +140,12 @@ QString asUser(const User& user, const QString& function,
             ::_exit(125);
         ::umask(user.umask);
     });
-    process.start(QCoreApplication::applicationFilePath(), {function});
+    process.start(copy.program, {function});
+    if (!process.waitForStarted())
+        return QStringLiteral("[%1 as user %2 did not start: %3]")
+            .arg(function)
+            .arg(user.id)
+            .arg(process.errorString());
     if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();
